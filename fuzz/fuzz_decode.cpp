@@ -1,0 +1,27 @@
+// Any bytes: the decoder either rejects them or accepts a database that survives encoding.
+#include "PdbCodec.h"
+
+#include <cstdlib>
+
+using namespace quorbix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto result = DecodeDatabase({data, size});
+    const auto* decoded = std::get_if<DecodedDatabase>(&result);
+    if (decoded == nullptr) {
+        return 0;
+    }
+    PuzzleStore store;
+    for (std::size_t i = 0; i < decoded->puzzles.size(); ++i) {
+        store(static_cast<std::int16_t>(i + 1)) = decoded->puzzles[i];
+    }
+    const auto encoded = EncodeDatabase(decoded->header, store);
+    const auto again = DecodeDatabase(encoded);
+    const auto* reread = std::get_if<DecodedDatabase>(&again);
+    if (reread == nullptr || !(reread->header == decoded->header) || reread->puzzles != decoded->puzzles ||
+        EncodeDatabase(reread->header, store) != encoded) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "DatabaseFiles.h"
+
+#include "FileAccess.h"
+#include "PdbCodec.h"
+
+namespace quorbix {
+namespace {
+
+const std::string kNotice = "Notice";
+const std::string kCrLf = "\r\n";
+
+} // namespace
+
+bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs)
+{
+    auto read = ReadFileBytes(path);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        dialogs.MsgBox("\"" + path + "\" could not be read: " + *reason + ".", MsgBoxStyle::Critical, kNotice);
+        return false;
+    }
+    auto decoded = DecodeDatabase(std::get<std::vector<std::uint8_t>>(read));
+    if (const auto* rejection = std::get_if<Rejection>(&decoded)) {
+        dialogs.MsgBox(RejectionMessage(path, *rejection), MsgBoxStyle::Critical, kNotice);
+        return false;
+    }
+    auto& accepted = std::get<DecodedDatabase>(decoded);
+    database.Header = accepted.header;
+    for (std::size_t i = 0; i < accepted.puzzles.size(); ++i) {
+        database.Puzzles(static_cast<std::int16_t>(i + 1)) = accepted.puzzles[i];
+    }
+    database.DatabasePath = path;
+    return true;
+}
+
+SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs)
+{
+    if (!database.isOpen()) {
+        return SaveOutcome::NothingOpen;
+    }
+    const DatabaseProblems problems = CountProblems(database);
+    if (NeedsProblemReport(problems, database.puzzleCount())) {
+        dialogs.MsgBox(ProblemReport(database.DatabasePath, problems), MsgBoxStyle::Exclamation, "Warning");
+    }
+
+    const bool hadFile = FileExists(database.DatabasePath);
+    const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
+    if (const auto reason = ReplaceFileAtomically(database.DatabasePath, bytes)) {
+        dialogs.MsgBox("The puzzle database could not be saved to \"" + database.DatabasePath + "\": " + *reason +
+                           "." + kCrLf + kCrLf +
+                           (hadFile ? "The previous file was left unchanged." : "No file was written.") +
+                           "  The puzzles are still open in the editor.",
+                       MsgBoxStyle::Critical, kNotice);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+bool IsBlankPuzzle(const PuzzleRecord& puzzle)
+{
+    static const PuzzleRecord blank = BlankPuzzleRecord();
+    const auto same14 = [](const FixedText<15>& a, const FixedText<15>& b) {
+        return a.view().substr(0, 14) == b.view().substr(0, 14);
+    };
+    return same14(puzzle.Row1, blank.Row1) && same14(puzzle.Row2, blank.Row2) && same14(puzzle.Row3, blank.Row3) &&
+           same14(puzzle.Row4, blank.Row4);
+}
+
+DatabaseProblems CountProblems(const PuzzleDatabase& database)
+{
+    DatabaseProblems problems;
+    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
+        const PuzzleRecord& puzzle = database.Puzzles(i);
+        problems.blank += IsBlankPuzzle(puzzle) ? 1 : 0;
+        problems.missingCategory += TrimSpaces(puzzle.Category.view()).empty() ? 1 : 0;
+    }
+    return problems;
+}
+
+bool NeedsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount)
+{
+    const bool freshDatabase = problems.blank == 1 && problems.missingCategory == 1 && puzzleCount == 1;
+    return (problems.blank > 0 || problems.missingCategory > 0) && !freshDatabase;
+}
+
+std::string ProblemReport(const std::string& path, const DatabaseProblems& problems)
+{
+    std::string text = "WARNING!  The following problems were found with the puzzle database \"" + path + "\":" +
+                       kCrLf + kCrLf;
+    if (problems.blank > 0) {
+        text += std::to_string(problems.blank) +
+                (problems.blank == 1 ? " puzzle is blank." : " puzzles are blank.") + kCrLf;
+    }
+    if (problems.missingCategory > 0) {
+        text += std::to_string(problems.missingCategory) +
+                (problems.missingCategory == 1 ? " puzzle is missing a category." : " puzzles are missing categories.") +
+                kCrLf;
+    }
+    text += kCrLf + "These problems need to be fixed before the puzzle database is used with Quorbix.";
+    return text;
+}
+
+} // namespace quorbix

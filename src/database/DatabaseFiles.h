@@ -1,0 +1,36 @@
+#pragma once
+// Moving the open database between its file and memory, talking to the user as it goes.
+
+#include "PuzzleDatabase.h"
+#include "UserDialogs.h"
+
+#include <string>
+
+namespace quorbix {
+
+// Replaces the database in memory with the file's only when every check passes; otherwise tells the
+// user why and returns false with memory unchanged.
+bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs);
+
+enum class SaveOutcome {
+    NothingOpen, // no database is open: nothing was shown or written
+    Saved,
+    Failed,      // the user has been told; the previous file is as it was
+};
+
+// Writes the open database to its path after warning about blank puzzles and missing categories.
+// Memory is left as it was, whatever happens.
+SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs);
+
+struct DatabaseProblems {
+    int blank = 0;
+    int missingCategory = 0;
+};
+
+DatabaseProblems CountProblems(const PuzzleDatabase& database);
+bool IsBlankPuzzle(const PuzzleRecord& puzzle);
+// False for nothing to report, and for the one blank puzzle of a freshly created database.
+bool NeedsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount);
+std::string ProblemReport(const std::string& path, const DatabaseProblems& problems);
+
+} // namespace quorbix

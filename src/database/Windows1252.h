@@ -1,0 +1,24 @@
+#pragma once
+// Where bytes of a database meet text shown to people: Windows-1252, with its five undefined bytes
+// mapped to the control characters of the same number so that every byte survives a round trip.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorbix::cp1252 {
+
+char32_t ToUnicode(unsigned char byte);
+std::optional<unsigned char> FromUnicode(char32_t codePoint);
+
+std::string BytesToUtf8(std::string_view bytes);
+// A character with no byte, or malformed UTF-8, becomes "?".
+std::string Utf8ToBytes(std::string_view utf8);
+
+// Case of letters in this code page; every other byte passes unchanged.
+char ToUpper(char byte);
+char ToLower(char byte);
+std::string ToUpper(std::string_view bytes);
+std::string ToLower(std::string_view bytes);
+
+} // namespace quorbix::cp1252

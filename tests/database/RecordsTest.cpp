@@ -1,0 +1,133 @@
+#include "FileAccess.h"
+#include "PuzzleDatabase.h"
+#include "TempFolder.h"
+#include "Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace quorbix;
+
+TEST(Records, ResetHeaderGivesTheDefaultsOfANewDatabase)
+{
+    DatabaseHeader header;
+    header.name = "Something else";
+    header.attributes = 7;
+    header.modificationNumber = 99;
+    header.numRecords = 40;
+    ResetHeader(header);
+
+    EXPECT_EQ(header.name.view(), "Unnamed Puzzle Database         ");
+    EXPECT_EQ(header.type.view(), "Qxpd");
+    EXPECT_EQ(header.creator.view(), "Qxpd");
+    EXPECT_EQ(header.creationDate, 0x06D144AEu);
+    EXPECT_EQ(header.modificationDate, 0x06D144AEu);
+    EXPECT_EQ(header.attributes, 0);
+    EXPECT_EQ(header.version, 0);
+    EXPECT_EQ(header.lastBackupDate, 0u);
+    EXPECT_EQ(header.modificationNumber, 0u);
+    EXPECT_EQ(header.appInfoID, 0u);
+    EXPECT_EQ(header.sortInfoID, 0u);
+    EXPECT_EQ(header.uniqueIDSeed, 0u);
+    EXPECT_EQ(header.nextRecordListID, 0u);
+    EXPECT_EQ(header.numRecords, 1);
+}
+
+TEST(Records, BlankPuzzleMarksTheShortRows)
+{
+    PuzzleStore store;
+    store(1).Category = "Old";
+    store(2).Row2 = "untouched";
+    BlankPuzzle(store, 1);
+    EXPECT_EQ(store(1).Row1.view(), "*            * ");
+    EXPECT_EQ(store(1).Row2.view(), "               ");
+    EXPECT_EQ(store(1).Row3.view(), "               ");
+    EXPECT_EQ(store(1).Row4.view(), "*            * ");
+    EXPECT_EQ(store(1).Category.view(), "               ");
+    EXPECT_EQ(TrimSpaces(store(2).Row2.view()), "untouched");
+
+    BlankPuzzle(store, 255);
+    EXPECT_EQ(store(255), store(1));
+}
+
+TEST(Records, FixedWidthRuleCutsAndPads)
+{
+    FixedText<15> field;
+    field = "A category that is too long";
+    EXPECT_EQ(field.view(), "A category that");
+    field = "abc";
+    EXPECT_EQ(field.view(), "abc            ");
+    field = "";
+    EXPECT_EQ(field.view(), std::string(15, ' '));
+}
+
+TEST(Records, CutAtNull)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(CutAtNull("abc\0def"s), "abc");
+    EXPECT_EQ(CutAtNull("\0abc"s), "");
+    EXPECT_EQ(CutAtNull("abc   "), "abc   ");
+    EXPECT_EQ(CutAtNull(""), "");
+}
+
+TEST(Records, SwapsReverseTheBytes)
+{
+    EXPECT_EQ(SwapInteger(1), 256);
+    EXPECT_EQ(SwapInteger(256), 1);
+    EXPECT_EQ(SwapInteger(255), -256);
+    for (int x = -32768; x <= 32767; ++x) {
+        ASSERT_EQ(SwapInteger(SwapInteger(static_cast<std::int16_t>(x))), x);
+    }
+    EXPECT_EQ(SwapLong(96), 0x60000000);
+    EXPECT_EQ(SwapLong(0x06D144AE), static_cast<std::int32_t>(0xAE44D106u));
+    for (std::int32_t x : {0, 1, -1, 96, 0x12345678, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(SwapLong(SwapLong(x)), x);
+    }
+}
+
+TEST(Records, TrimSpacesKeepsInnerSpaces)
+{
+    EXPECT_EQ(TrimSpaces("  two words  "), "two words");
+    EXPECT_EQ(TrimSpaces("     "), "");
+    EXPECT_EQ(TrimSpaces("\tx\t"), "\tx\t");
+}
+
+TEST(FileExists, OnlyReadableFilesCount)
+{
+    quorbix::testing::TempFolder folder;
+    const std::string file = folder.file("present.pdb");
+    quorbix::testing::WriteBytes(file, {1, 2, 3});
+
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(folder.path().string()));
+    EXPECT_FALSE(FileExists(folder.file("absent.pdb")));
+    // The file is closed again: it can be removed and is gone.
+    std::filesystem::remove(file);
+    EXPECT_FALSE(FileExists(file));
+}
+
+TEST(Windows1252, EveryByteSurvivesARoundTrip)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    EXPECT_EQ(cp1252::Utf8ToBytes(cp1252::BytesToUtf8(all)), all);
+}
+
+TEST(Windows1252, MapsTextToBytes)
+{
+    EXPECT_EQ(cp1252::BytesToUtf8("\x80 caf\xE9"), "\u20AC caf\u00E9");
+    EXPECT_EQ(cp1252::Utf8ToBytes("\u20AC caf\u00E9"), "\x80 caf\xE9");
+    EXPECT_EQ(cp1252::Utf8ToBytes("\u4E2D!"), "?!");     // no byte for it
+    EXPECT_EQ(cp1252::Utf8ToBytes("a\xC3"), "a?");       // cut short
+    EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?");     // overlong
+}
+
+TEST(Windows1252, CaseChangesLettersOnly)
+{
+    EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"), "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
+    EXPECT_EQ(cp1252::ToLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
+}
