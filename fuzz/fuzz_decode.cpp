@@ -1,4 +1,5 @@
-// Any bytes: the decoder either rejects them or accepts a database that survives encoding.
+// Any bytes: the decoder either rejects them or accepts a database whose encoding reads back to
+// the same encoding (the writer trims titles and categories, so memory itself may differ).
 #include "PdbCodec.h"
 
 #include <cstdlib>
@@ -19,8 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto encoded = EncodeDatabase(decoded->header, store);
     const auto again = DecodeDatabase(encoded);
     const auto* reread = std::get_if<DecodedDatabase>(&again);
-    if (reread == nullptr || !(reread->header == decoded->header) || reread->puzzles != decoded->puzzles ||
-        EncodeDatabase(reread->header, store) != encoded) {
+    if (reread == nullptr || reread->puzzles.size() != decoded->puzzles.size()) {
+        std::abort();
+    }
+    for (std::size_t i = 0; i < reread->puzzles.size(); ++i) {
+        store(static_cast<std::int16_t>(i + 1)) = reread->puzzles[i];
+    }
+    if (EncodeDatabase(reread->header, store) != encoded) {
         std::abort();
     }
     return 0;

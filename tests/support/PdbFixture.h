@@ -61,10 +61,12 @@ struct PdbFixture {
         le(creationDate, 4);
         le(0, 4);
         le(modificationNumber, 4);
-        le(0, 8);
+        le(0, 4);
+        le(0, 4);
         out.insert(out.end(), type.begin(), type.end());
         out.insert(out.end(), creator.begin(), creator.end());
-        le(0, 8);
+        le(0, 4);
+        le(0, 4);
         be(numRecordsOverride >= 0 ? static_cast<std::uint32_t>(numRecordsOverride)
                                    : static_cast<std::uint32_t>(records),
            2);
