@@ -11,24 +11,36 @@ const std::string kCrLf = "\r\n";
 
 } // namespace
 
-bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs)
+std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& path)
 {
     auto read = ReadFileBytes(path);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        dialogs.MsgBox("\"" + path + "\" could not be read: " + *reason + ".", MsgBoxStyle::Critical, kNotice);
-        return false;
+        return ReadFailure{"\"" + path + "\" could not be read: " + *reason + "."};
     }
     auto decoded = DecodeDatabase(std::get<std::vector<std::uint8_t>>(read));
     if (const auto* rejection = std::get_if<Rejection>(&decoded)) {
-        dialogs.MsgBox(RejectionMessage(path, *rejection), MsgBoxStyle::Critical, kNotice);
-        return false;
+        return ReadFailure{RejectionMessage(path, *rejection)};
     }
-    auto& accepted = std::get<DecodedDatabase>(decoded);
-    database.Header = accepted.header;
-    for (std::size_t i = 0; i < accepted.puzzles.size(); ++i) {
-        database.Puzzles(static_cast<std::int16_t>(i + 1)) = accepted.puzzles[i];
+    return std::get<DecodedDatabase>(std::move(decoded));
+}
+
+void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path)
+{
+    database.Header = decoded.header;
+    for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
+        database.Puzzles(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
     }
     database.DatabasePath = path;
+}
+
+bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs)
+{
+    const auto read = ReadDatabaseFile(path);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        dialogs.MsgBox(failure->message, MsgBoxStyle::Critical, kNotice);
+        return false;
+    }
+    AdoptDatabase(database, std::get<DecodedDatabase>(read), path);
     return true;
 }
 

@@ -1,12 +1,25 @@
 #pragma once
 // Moving the open database between its file and memory, talking to the user as it goes.
 
+#include "PdbCodec.h"
 #include "PuzzleDatabase.h"
 #include "UserDialogs.h"
 
 #include <string>
+#include <variant>
 
 namespace quorbix {
+
+struct ReadFailure {
+    std::string message; // the words LoadDatabase shows in its "Notice" box
+};
+
+// Reads and checks a file without talking to anyone, for callers that are not the editor's window.
+std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& path);
+
+// Makes an accepted file the open database: its header, its puzzles (higher slots keep what they held)
+// and its path.
+void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path);
 
 // Replaces the database in memory with the file's only when every check passes; otherwise tells the
 // user why and returns false with memory unchanged.

@@ -117,6 +117,23 @@ std::string Utf8ToBytes(std::string_view utf8)
     return out;
 }
 
+std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t position = 1;
+    for (std::size_t i = 0; i < utf8.size(); ++position) {
+        const std::size_t start = i;
+        const auto cp = nextCodePoint(utf8, i);
+        const auto byte = cp ? FromUnicode(*cp) : std::nullopt;
+        if (!byte) {
+            return UnmappedCharacter{position, cp ? std::string(utf8.substr(start, i - start)) : std::string()};
+        }
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
 char ToUpper(char byte)
 {
     const auto b = static_cast<unsigned char>(byte);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quorbix::cp1252 {
 
@@ -14,6 +15,13 @@ std::optional<unsigned char> FromUnicode(char32_t codePoint);
 std::string BytesToUtf8(std::string_view bytes);
 // A character with no byte, or malformed UTF-8, becomes "?".
 std::string Utf8ToBytes(std::string_view utf8);
+
+struct UnmappedCharacter {
+    std::size_t position; // 1-based, counted in characters
+    std::string utf8;     // the character as given; empty when the UTF-8 itself is malformed
+};
+// For input that must arrive whole: fails on the first character that has no byte.
+std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8);
 
 // Case of letters in this code page; every other byte passes unchanged.
 char ToUpper(char byte);

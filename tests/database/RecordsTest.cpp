@@ -126,6 +126,22 @@ TEST(Windows1252, MapsTextToBytes)
     EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?");     // overlong
 }
 
+TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte)
+{
+    EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly("\u20AC caf\u00E9")), "\x80 caf\xE9");
+    const struct {
+        const char* utf8;
+        std::size_t position;
+        std::string character;
+    } cases[] = {{"ab\u4E2D!", 3, "\u4E2D"}, {"\u00E9\xC3", 2, ""}, {"\xC0\x80", 1, ""}};
+    for (const auto& c : cases) {
+        const auto result = cp1252::Utf8ToBytesExactly(c.utf8);
+        ASSERT_TRUE(std::holds_alternative<cp1252::UnmappedCharacter>(result)) << c.utf8;
+        EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).position, c.position) << c.utf8;
+        EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).utf8, c.character) << c.utf8;
+    }
+}
+
 TEST(Windows1252, CaseChangesLettersOnly)
 {
     EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"), "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
