@@ -1,0 +1,111 @@
+#include "BuildInput.h"
+#include "Commands.h"
+#include "DatabaseViews.h"
+#include "FileAccess.h"
+#include "PdbCodec.h"
+#include "Windows1252.h"
+
+#include <filesystem>
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+namespace quorbix::cli {
+namespace {
+
+// The format named by --format, else by the input's extension; standard input is JSON unless told.
+std::optional<TextFormat> InputFormat(const BuildOptions& options)
+{
+    if (options.format) {
+        return options.format;
+    }
+    if (options.input == "-") {
+        return TextFormat::Json;
+    }
+    const std::string extension = cp1252::ToLower(std::filesystem::path(options.input).extension().string());
+    if (extension == ".json") {
+        return TextFormat::Json;
+    }
+    if (extension == ".csv") {
+        return TextFormat::Csv;
+    }
+    if (extension == ".txt" || extension == ".text" || extension == ".tsv") {
+        return TextFormat::Text;
+    }
+    return std::nullopt;
+}
+
+// The input's text, or nothing after saying why it cannot be read.
+std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& in, std::ostream& err)
+{
+    if (options.input == "-") {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) {
+            err << "quorbix-pdb: standard input could not be read.\n";
+            return std::nullopt;
+        }
+        return text;
+    }
+    const auto read = ReadFileBytes(options.input);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        err << "quorbix-pdb: \"" << options.input << "\" could not be read: " << *reason << ".\n";
+        return std::nullopt;
+    }
+    const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const std::string inputName = options.input == "-" ? "standard input" : options.input;
+    const auto format = InputFormat(options);
+    if (!format) {
+        err << "quorbix-pdb: the format of \"" << options.input
+            << "\" is not known by its name; give --format json, csv or text.\n";
+        return ExitCode::Rejected;
+    }
+    std::error_code ignored;
+    if (!options.force && std::filesystem::exists(std::filesystem::symlink_status(options.output, ignored))) {
+        err << "quorbix-pdb: \"" << options.output << "\" already exists; give --force to replace it.\n";
+        return ExitCode::Failed;
+    }
+    const auto text = ReadInput(options, in, err);
+    if (!text) {
+        return ExitCode::Failed;
+    }
+
+    BuildInput input = ReadBuildInput(*text, *format);
+    if (options.title) {
+        ApplyTitle(input, *options.title);
+    }
+    for (const std::string& warning : input.warnings) {
+        err << inputName << ": warning: " << warning << '\n';
+    }
+    for (const InputError& error : input.errors) {
+        err << inputName << ": " << (error.place.empty() ? "" : error.place + ": ") << error.message << '\n';
+    }
+    if (!input.errors.empty()) {
+        err << "quorbix-pdb: " << Plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
+            << options.output << "\" was not written.\n";
+        return ExitCode::Failed;
+    }
+
+    PuzzleDatabase database;
+    AdoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
+    if (const auto reason = ReplaceFileAtomically(options.output, EncodeDatabase(database.Header, database.Puzzles))) {
+        err << "quorbix-pdb: \"" << options.output << "\" could not be written: " << *reason << ".\n";
+        return ExitCode::Failed;
+    }
+    // What the editor would warn about when it saves the same database.
+    const DatabaseProblems problems = CountProblems(database);
+    if (NeedsProblemReport(problems, database.puzzleCount())) {
+        err << PlainLineEnds(ProblemReport(options.output, problems)) << '\n';
+    }
+    out << "Wrote \"" << options.output << "\": " << Plural(database.puzzleCount(), "puzzle", "puzzles")
+        << ", titled \"" << TitleText(database.Header) << "\".\n";
+    return ExitCode::Ok;
+}
+
+} // namespace quorbix::cli

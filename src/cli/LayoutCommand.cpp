@@ -1,0 +1,36 @@
+#include "BoardLayout.h"
+#include "BoardModel.h"
+#include "Commands.h"
+#include "Windows1252.h"
+
+#include <ostream>
+
+namespace quorbix::cli {
+
+int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err)
+{
+    const auto phrase = cp1252::Utf8ToBytesExactly(options.phrase);
+    if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&phrase)) {
+        err << "quorbix-pdb: character " << bad->position << " of the phrase"
+            << (bad->utf8.empty() ? " is not valid UTF-8" : " (\"" + bad->utf8 + "\") is not a character of the board")
+            << ".\n";
+        return ExitCode::Failed;
+    }
+    const auto laid = LayoutPhrase(std::get<std::string>(phrase));
+    if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
+        err << "quorbix-pdb: " << cp1252::BytesToUtf8(error->message) << '\n';
+        return ExitCode::Failed;
+    }
+    const Board& board = std::get<Board>(laid);
+    for (const auto& [firstCell, cellCount] : kBoardRows) {
+        // The short rows stand one cell in, over the second cell of the long rows.
+        std::string row = cellCount < kBoardRows[1].cellCount ? " |" : "|";
+        for (std::int16_t cell = firstCell; cell < firstCell + cellCount; ++cell) {
+            row += board.cells[static_cast<std::size_t>(cell)];
+        }
+        out << cp1252::BytesToUtf8(row) << "|\n";
+    }
+    return ExitCode::Ok;
+}
+
+} // namespace quorbix::cli
