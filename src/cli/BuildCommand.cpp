@@ -14,8 +14,7 @@ namespace quorbix::cli {
 namespace {
 
 // The format named by --format, else by the input's extension; standard input is JSON unless told.
-std::optional<TextFormat> InputFormat(const BuildOptions& options)
-{
+std::optional<TextFormat> InputFormat(const BuildOptions& options) {
     if (options.format) {
         return options.format;
     }
@@ -36,8 +35,7 @@ std::optional<TextFormat> InputFormat(const BuildOptions& options)
 }
 
 // The input's text, or nothing after saying why it cannot be read.
-std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& in, std::ostream& err)
-{
+std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& in, std::ostream& err) {
     if (options.input == "-") {
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (in.bad()) {
@@ -57,8 +55,7 @@ std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& 
 
 } // namespace
 
-int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
-{
+int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string inputName = options.input == "-" ? "standard input" : options.input;
     const auto format = InputFormat(options);
     if (!format) {
@@ -94,7 +91,8 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
 
     PuzzleDatabase database;
     AdoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
-    if (const auto reason = ReplaceFileAtomically(options.output, EncodeDatabase(database.Header, database.Puzzles))) {
+    if (const auto reason =
+            ReplaceFileAtomically(options.output, EncodeDatabase(database.Header, database.Puzzles))) {
         err << "quorbix-pdb: \"" << options.output << "\" could not be written: " << *reason << ".\n";
         return ExitCode::Failed;
     }

@@ -35,28 +35,31 @@ struct GivenPuzzle {
     std::string category;
 };
 
-std::string quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
+std::string inQuotes(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
 }
 
 class InputReader {
 public:
     explicit InputReader(BuildInput& input) : m_input(input) {}
 
-    void fail(std::string place, std::string message) { m_input.errors.push_back({std::move(place), std::move(message)}); }
+    void fail(std::string place, std::string message) {
+        m_input.errors.push_back({std::move(place), std::move(message)});
+    }
     void warn(std::string message) { m_input.warnings.push_back(std::move(message)); }
     std::size_t errorCount() const { return m_input.errors.size(); }
     DatabaseHeader& header() { return m_input.header; }
 
     // The database's bytes for a text of the input, or nothing after an error naming the character.
-    std::optional<std::string> bytes(const std::string& place, const std::string& what, std::string_view utf8)
-    {
+    std::optional<std::string> bytes(const std::string& place, const std::string& what,
+                                     std::string_view utf8) {
         auto converted = cp1252::Utf8ToBytesExactly(utf8);
         if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&converted)) {
             const std::string where = "character " + std::to_string(bad->position) + " of " + what;
             fail(place, bad->utf8.empty() ? where + " is not valid UTF-8"
-                                          : quoted(bad->utf8) + " (" + where +
+                                          : inQuotes(bad->utf8) + " (" + where +
                                                 ") is not in the Windows-1252 code page of puzzle databases");
             return std::nullopt;
         }
@@ -68,8 +71,7 @@ public:
         return std::move(text);
     }
 
-    void title(const std::string& place, std::string_view utf8, bool fromFile)
-    {
+    void title(const std::string& place, std::string_view utf8, bool fromFile) {
         const auto text = bytes(place, "the title", utf8);
         if (!text) {
             return;
@@ -84,7 +86,8 @@ public:
             return;
         }
         if (text->size() > kTitleTyped) {
-            warn("the title is " + std::to_string(text->size()) + " characters long; it keeps its first 31, as in the editor");
+            warn("the title is " + std::to_string(text->size()) +
+                 " characters long; it keeps its first 31, as in the editor");
         }
         header().name = std::string_view(*text).substr(0, kTitleTyped);
     }
@@ -92,16 +95,14 @@ public:
     // A puzzle too broken to make still counts toward the limit.
     void counted(const std::string& place) { m_places.push_back(place); }
 
-    void puzzle(const GivenPuzzle& given)
-    {
+    void puzzle(const GivenPuzzle& given) {
         counted(given.place);
         if (auto record = makeRecord(given)) {
             m_input.puzzles.push_back(*record);
         }
     }
 
-    void finish(std::optional<std::uint32_t> givenNumRecords)
-    {
+    void finish(std::optional<std::uint32_t> givenNumRecords) {
         const std::size_t count = m_places.size();
         if (count == 0) {
             fail("", "no puzzles are given; a database holds at least one");
@@ -111,8 +112,9 @@ public:
                                             std::to_string(count) + " are given)");
         } else {
             if (count > static_cast<std::size_t>(kMaxPuzzlesByAdd)) {
-                warn(std::to_string(count) + " puzzles: the editor's Add stops at 254, so the editor cannot add a "
-                                             "puzzle to this database");
+                warn(std::to_string(count) +
+                     " puzzles: the editor's Add stops at 254, so the editor cannot add a "
+                     "puzzle to this database");
             }
             header().numRecords = static_cast<std::int16_t>(count + 1);
             if (givenNumRecords && *givenNumRecords != count + 1) {
@@ -123,8 +125,8 @@ public:
     }
 
 private:
-    std::optional<FourTexts> fourBytes(const GivenPuzzle& given, const FourTexts& texts, const std::string& what)
-    {
+    std::optional<FourTexts> fourBytes(const GivenPuzzle& given, const FourTexts& texts,
+                                       const std::string& what) {
         FourTexts result;
         bool whole = true;
         for (std::size_t k = 0; k < 4; ++k) {
@@ -135,8 +137,7 @@ private:
         return whole ? std::optional(result) : std::nullopt;
     }
 
-    void rowsInto(const GivenPuzzle& given, const FourTexts& rows, PuzzleRecord& record)
-    {
+    void rowsInto(const GivenPuzzle& given, const FourTexts& rows, PuzzleRecord& record) {
         FixedText<kRowField>* fields[] = {&record.Row1, &record.Row2, &record.Row3, &record.Row4};
         for (std::size_t k = 0; k < 4; ++k) {
             if (rows[k].size() > kRowField) {
@@ -147,22 +148,23 @@ private:
         }
     }
 
-    void boardInto(const GivenPuzzle& given, const FourTexts& rows, PuzzleRecord& record)
-    {
+    void boardInto(const GivenPuzzle& given, const FourTexts& rows, PuzzleRecord& record) {
         Board board = Board::Blank();
         for (std::size_t k = 0; k < 4; ++k) {
             const std::string name = "board row " + std::to_string(k + 1);
             const std::string shown = cp1252::ToUpper(rows[k]);
             const auto [firstCell, cellCount] = kBoardRows[k];
             if (shown.size() > static_cast<std::size_t>(cellCount)) {
-                fail(given.place, name + " is " + std::to_string(shown.size()) + " characters long; the row has " +
-                                      std::to_string(cellCount) + " cells");
+                fail(given.place, name + " is " + std::to_string(shown.size()) +
+                                      " characters long; the row has " + std::to_string(cellCount) +
+                                      " cells");
                 continue;
             }
             for (std::size_t c = 0; c < shown.size(); ++c) {
                 if (!IsBoardCharacter(shown[c])) {
-                    fail(given.place, quoted(cp1252::BytesToUtf8(rows[k].substr(c, 1))) + " (" + name + ", cell " +
-                                          std::to_string(c + 1) + ") is not a character of the board");
+                    fail(given.place, inQuotes(cp1252::BytesToUtf8(rows[k].substr(c, 1))) + " (" + name +
+                                          ", cell " + std::to_string(c + 1) +
+                                          ") is not a character of the board");
                     break;
                 }
                 board.cells[static_cast<std::size_t>(firstCell) + c] = std::string(1, shown[c]);
@@ -171,8 +173,7 @@ private:
         StoreBoard(board, record);
     }
 
-    void phraseInto(const GivenPuzzle& given, const std::string& phrase, PuzzleRecord& record)
-    {
+    void phraseInto(const GivenPuzzle& given, const std::string& phrase, PuzzleRecord& record) {
         auto laid = LayoutPhrase(phrase);
         if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
             fail(given.place, cp1252::BytesToUtf8(error->message));
@@ -183,17 +184,17 @@ private:
 
     // What a puzzle that is given in more than one way must agree on.
     void checkAgreement(const GivenPuzzle& given, const std::optional<FourTexts>& board,
-                        const std::optional<std::string>& phrase, const PuzzleRecord& record)
-    {
+                        const std::optional<std::string>& phrase, const PuzzleRecord& record) {
         if (given.rows && board) {
             const auto shown = ShownRows(record);
             for (std::size_t k = 0; k < 4; ++k) {
                 std::string row = cp1252::ToUpper(board->at(k));
                 row.resize(std::max(row.size(), shown[k].size()), ' ');
                 if (row != shown[k]) {
-                    fail(given.place, "board row " + std::to_string(k + 1) + " " + quoted(given.board->at(k)) +
-                                          " does not match the rows, which show " +
-                                          quoted(cp1252::BytesToUtf8(shown[k])) + "; give only one of them");
+                    fail(given.place,
+                         "board row " + std::to_string(k + 1) + " " + inQuotes(given.board->at(k)) +
+                             " does not match the rows, which show " +
+                             inQuotes(cp1252::BytesToUtf8(shown[k])) + "; give only one of them");
                     return;
                 }
             }
@@ -202,15 +203,15 @@ private:
             const std::string wanted = FoldedPhrase(*phrase);
             const std::string made = BoardPhrase(BoardFromRecord(record));
             if (!wanted.empty() && wanted != made) {
-                fail(given.place, "the phrase " + quoted(*given.phrase) + " does not match the board, which reads " +
-                                      quoted(cp1252::BytesToUtf8(made)) + "; give only one of them");
+                fail(given.place, "the phrase " + inQuotes(*given.phrase) +
+                                      " does not match the board, which reads " +
+                                      inQuotes(cp1252::BytesToUtf8(made)) + "; give only one of them");
             }
         }
     }
 
     // A phrase as the board would read it: upper case, runs of spaces folded, no outer spaces.
-    static std::string FoldedPhrase(std::string_view phrase)
-    {
+    static std::string FoldedPhrase(std::string_view phrase) {
         std::string folded;
         for (const char c : TrimSpaces(phrase)) {
             if (c != ' ' || folded.back() != ' ') {
@@ -220,12 +221,11 @@ private:
         return folded;
     }
 
-    std::optional<PuzzleRecord> makeRecord(const GivenPuzzle& given)
-    {
+    std::optional<PuzzleRecord> makeRecord(const GivenPuzzle& given) {
         const std::size_t errorsBefore = errorCount();
         const auto category = bytes(given.place, "the category", given.category);
         if (category && TrimSpaces(*category).size() > kCategoryField) {
-            fail(given.place, "the category " + quoted(given.category) + " is " +
+            fail(given.place, "the category " + inQuotes(given.category) + " is " +
                                   std::to_string(TrimSpaces(*category).size()) +
                                   " characters long; a category holds at most 15");
         }
@@ -262,20 +262,18 @@ private:
 
 // --- JSON, as the export command writes it ---------------------------------------------------------
 
-std::string withoutExceptionName(const char* what)
-{
+std::string withoutExceptionName(const char* what) {
     const std::string_view text(what);
     const auto end = text.find("] ");
     return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
 }
 
 std::optional<FourTexts> fourStrings(InputReader& reader, const std::string& place, const std::string& key,
-                                     const nlohmann::json& value)
-{
+                                     const nlohmann::json& value) {
     const bool fits = value.is_array() && value.size() == 4 &&
                       std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });
     if (!fits) {
-        reader.fail(place, quoted(key) + " must be a list of four texts");
+        reader.fail(place, inQuotes(key) + " must be a list of four texts");
         return std::nullopt;
     }
     FourTexts texts;
@@ -286,17 +284,15 @@ std::optional<FourTexts> fourStrings(InputReader& reader, const std::string& pla
 }
 
 std::optional<std::string> oneString(InputReader& reader, const std::string& place, const std::string& key,
-                                     const nlohmann::json& value)
-{
+                                     const nlohmann::json& value) {
     if (!value.is_string()) {
-        reader.fail(place, quoted(key) + " must be a text");
+        reader.fail(place, inQuotes(key) + " must be a text");
         return std::nullopt;
     }
     return value.get<std::string>();
 }
 
-void readJsonPuzzle(InputReader& reader, const std::string& place, const nlohmann::json& value)
-{
+void readJsonPuzzle(InputReader& reader, const std::string& place, const nlohmann::json& value) {
     if (!value.is_object()) {
         reader.fail(place, "is not an object with \"rows\", \"board\" or \"phrase\", and \"category\"");
         return;
@@ -313,7 +309,8 @@ void readJsonPuzzle(InputReader& reader, const std::string& place, const nlohman
         } else if (key == "category") {
             given.category = oneString(reader, place, key, field).value_or("");
         } else {
-            reader.fail(place, "unknown field " + quoted(key) + "; a puzzle has rows, board, phrase and category");
+            reader.fail(place,
+                        "unknown field " + inQuotes(key) + "; a puzzle has rows, board, phrase and category");
         }
     }
     if (reader.errorCount() == errorsBefore) {
@@ -324,8 +321,7 @@ void readJsonPuzzle(InputReader& reader, const std::string& place, const nlohman
 }
 
 // Returns numRecords when the header gives it.
-std::optional<std::uint32_t> readJsonHeader(InputReader& reader, const nlohmann::json& value)
-{
+std::optional<std::uint32_t> readJsonHeader(InputReader& reader, const nlohmann::json& value) {
     const std::string place = "header";
     if (!value.is_object()) {
         reader.fail(place, "must be an object of numbers");
@@ -336,9 +332,10 @@ std::optional<std::uint32_t> readJsonHeader(InputReader& reader, const nlohmann:
         const auto field = std::find_if(kHeaderFields.begin(), kHeaderFields.end(),
                                         [&](const HeaderField& f) { return name == f.name; });
         if (field == kHeaderFields.end()) {
-            reader.fail(place, "unknown field " + quoted(name));
+            reader.fail(place, "unknown field " + inQuotes(name));
         } else if (!number.is_number_unsigned() || number.get<std::uint64_t>() > field->largest) {
-            reader.fail(place, quoted(name) + " must be a whole number from 0 to " + std::to_string(field->largest));
+            reader.fail(place, inQuotes(name) + " must be a whole number from 0 to " +
+                                   std::to_string(field->largest));
         } else if (field->set == nullptr) {
             numRecords = number.get<std::uint32_t>();
         } else {
@@ -358,8 +355,7 @@ std::optional<std::uint32_t> readJsonHeader(InputReader& reader, const nlohmann:
     return numRecords;
 }
 
-void readJson(InputReader& reader, std::string_view text)
-{
+void readJson(InputReader& reader, std::string_view text) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
@@ -380,7 +376,7 @@ void readJson(InputReader& reader, std::string_view text)
         } else if (key == "header") {
             numRecords = readJsonHeader(reader, value);
         } else if (key != "puzzles") {
-            reader.fail("", "unknown field " + quoted(key) + "; the JSON has title, header and puzzles");
+            reader.fail("", "unknown field " + inQuotes(key) + "; the JSON has title, header and puzzles");
         }
     }
     const auto puzzles = document.find("puzzles");
@@ -396,11 +392,11 @@ void readJson(InputReader& reader, std::string_view text)
 
 // --- CSV, with a first line naming the columns -----------------------------------------------------
 
-constexpr std::array<std::string_view, 7> kCsvColumns{"number", "category", "phrase", "row1", "row2", "row3", "row4"};
+constexpr std::array<std::string_view, 7> kCsvColumns{"number", "category", "phrase", "row1",
+                                                      "row2",   "row3",     "row4"};
 constexpr std::array<std::string_view, 4> kBoardColumns{"row1", "row2", "row3", "row4"};
 
-void readCsv(InputReader& reader, std::string_view text)
-{
+void readCsv(InputReader& reader, std::string_view text) {
     auto parsed = ParseCsv(text);
     if (const auto* error = std::get_if<CsvError>(&parsed)) {
         reader.fail("line " + std::to_string(error->line), error->message);
@@ -408,7 +404,8 @@ void readCsv(InputReader& reader, std::string_view text)
     }
     const auto& records = std::get<std::vector<CsvRow>>(parsed);
     if (records.empty()) {
-        reader.fail("", "the CSV is empty; its first line must name the columns, at least category and phrase");
+        reader.fail("",
+                    "the CSV is empty; its first line must name the columns, at least category and phrase");
         return;
     }
 
@@ -418,10 +415,10 @@ void readCsv(InputReader& reader, std::string_view text)
     for (std::size_t i = 0; i < names.fields.size(); ++i) {
         const std::string name = cp1252::ToLower(TrimSpaces(names.fields[i]));
         if (std::find(kCsvColumns.begin(), kCsvColumns.end(), name) == kCsvColumns.end()) {
-            reader.fail(place, "unknown column " + quoted(names.fields[i]) +
+            reader.fail(place, "unknown column " + inQuotes(names.fields[i]) +
                                    "; the columns are number, category, phrase, row1, row2, row3 and row4");
         } else if (!columns.emplace(name, i).second) {
-            reader.fail(place, "the column " + quoted(name) + " is named twice");
+            reader.fail(place, "the column " + inQuotes(name) + " is named twice");
         }
     }
     if (!columns.contains("category") || !columns.contains("phrase")) {
@@ -459,8 +456,7 @@ void readCsv(InputReader& reader, std::string_view text)
 
 // --- Text: category, tab, phrase ------------------------------------------------------------------
 
-void readText(InputReader& reader, std::string_view text)
-{
+void readText(InputReader& reader, std::string_view text) {
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -489,8 +485,7 @@ void readText(InputReader& reader, std::string_view text)
 
 } // namespace
 
-BuildInput ReadBuildInput(std::string_view text, TextFormat format)
-{
+BuildInput ReadBuildInput(std::string_view text, TextFormat format) {
     BuildInput input;
     ResetHeader(input.header);
     if (text.starts_with("\xEF\xBB\xBF")) {
@@ -511,8 +506,7 @@ BuildInput ReadBuildInput(std::string_view text, TextFormat format)
     return input;
 }
 
-void ApplyTitle(BuildInput& input, std::string_view utf8Title)
-{
+void ApplyTitle(BuildInput& input, std::string_view utf8Title) {
     InputReader(input).title("--title", utf8Title, false);
 }
 

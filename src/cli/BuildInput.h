@@ -17,7 +17,8 @@ struct InputError {
 };
 
 struct BuildInput {
-    DatabaseHeader header; // a new database's, with every field the input gives; numRecords counts the puzzles
+    DatabaseHeader
+        header; // a new database's, with every field the input gives; numRecords counts the puzzles
     std::vector<PuzzleRecord> puzzles;
     std::vector<std::string> warnings;
     std::vector<InputError> errors; // any error: nothing may be written

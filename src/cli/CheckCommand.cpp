@@ -14,8 +14,7 @@ struct RepeatedPhrase {
     std::string phrase;
 };
 
-std::vector<RepeatedPhrase> RepeatedPhrases(const PuzzleDatabase& database)
-{
+std::vector<RepeatedPhrase> RepeatedPhrases(const PuzzleDatabase& database) {
     std::vector<RepeatedPhrase> repeats;
     std::unordered_map<std::string, std::int16_t> firstWith;
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
@@ -33,8 +32,7 @@ std::vector<RepeatedPhrase> RepeatedPhrases(const PuzzleDatabase& database)
 
 } // namespace
 
-int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&)
-{
+int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);

@@ -2,8 +2,7 @@
 
 namespace quorbix::cli {
 
-std::string CsvRecord(const std::vector<std::string>& fields)
-{
+std::string CsvRecord(const std::vector<std::string>& fields) {
     std::string record;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& field = fields[i];
@@ -28,13 +27,13 @@ std::string CsvRecord(const std::vector<std::string>& fields)
     return record + "\r\n";
 }
 
-std::variant<std::vector<CsvRow>, CsvError> ParseCsv(std::string_view text)
-{
+std::variant<std::vector<CsvRow>, CsvError> ParseCsv(std::string_view text) {
     std::vector<CsvRow> rows;
     std::size_t line = 1;
     std::size_t i = 0;
     const auto atLineEnd = [&](std::size_t at) {
-        return at == text.size() || text[at] == '\n' || (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ||
+        return at == text.size() || text[at] == '\n' ||
+               (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ||
                (text[at] == '\r' && at + 1 == text.size());
     };
     const auto skipLineEnd = [&] {

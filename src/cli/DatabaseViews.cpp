@@ -6,8 +6,7 @@
 
 namespace quorbix::cli {
 
-std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path)
-{
+std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path) {
     auto read = ReadDatabaseFile(path);
     if (auto* failure = std::get_if<ReadFailure>(&read)) {
         return std::move(*failure);
@@ -38,27 +37,24 @@ const std::array<HeaderField, 11> kHeaderFields{{
      [](DatabaseHeader& h, std::uint32_t v) { h.uniqueIDSeed = v; }},
     {"nextRecordListID", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.nextRecordListID; },
      [](DatabaseHeader& h, std::uint32_t v) { h.nextRecordListID = v; }},
-    {"numRecords", 0xFFFF, [](const DatabaseHeader& h) -> std::uint32_t { return static_cast<std::uint16_t>(h.numRecords); },
+    {"numRecords", 0xFFFF,
+     [](const DatabaseHeader& h) -> std::uint32_t { return static_cast<std::uint16_t>(h.numRecords); },
      nullptr},
 }};
 
-std::string TitleText(const DatabaseHeader& header)
-{
+std::string TitleText(const DatabaseHeader& header) {
     return cp1252::BytesToUtf8(TrimSpaces(header.name.view()));
 }
 
-std::string CategoryText(const PuzzleRecord& puzzle)
-{
+std::string CategoryText(const PuzzleRecord& puzzle) {
     return cp1252::BytesToUtf8(TrimSpaces(puzzle.Category.view()));
 }
 
-std::string PhraseText(const PuzzleRecord& puzzle)
-{
+std::string PhraseText(const PuzzleRecord& puzzle) {
     return cp1252::BytesToUtf8(BoardPhrase(BoardFromRecord(puzzle)));
 }
 
-std::string PlainLineEnds(std::string_view text)
-{
+std::string PlainLineEnds(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -69,8 +65,7 @@ std::string PlainLineEnds(std::string_view text)
     return plain;
 }
 
-std::string Plural(int count, std::string_view one, std::string_view many)
-{
+std::string Plural(int count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 

@@ -12,8 +12,7 @@
 namespace quorbix::cli {
 namespace {
 
-nlohmann::ordered_json FourTexts(const std::array<std::string_view, 4>& bytes)
-{
+nlohmann::ordered_json FourTexts(const std::array<std::string_view, 4>& bytes) {
     auto texts = nlohmann::ordered_json::array();
     for (const auto text : bytes) {
         texts.push_back(cp1252::BytesToUtf8(text));
@@ -21,8 +20,7 @@ nlohmann::ordered_json FourTexts(const std::array<std::string_view, 4>& bytes)
     return texts;
 }
 
-std::string ExportJson(const PuzzleDatabase& database)
-{
+std::string ExportJson(const PuzzleDatabase& database) {
     nlohmann::ordered_json header = nlohmann::ordered_json::object();
     for (const HeaderField& field : kHeaderFields) {
         header[field.name] = field.get(database.Header);
@@ -32,7 +30,8 @@ std::string ExportJson(const PuzzleDatabase& database)
         const PuzzleRecord& puzzle = database.Puzzles(i);
         const auto shown = ShownRows(puzzle);
         puzzles.push_back(nlohmann::ordered_json{
-            {"rows", FourTexts({puzzle.Row1.view(), puzzle.Row2.view(), puzzle.Row3.view(), puzzle.Row4.view()})},
+            {"rows",
+             FourTexts({puzzle.Row1.view(), puzzle.Row2.view(), puzzle.Row3.view(), puzzle.Row4.view()})},
             {"board", FourTexts({shown[0], shown[1], shown[2], shown[3]})},
             {"phrase", PhraseText(puzzle)},
             {"category", CategoryText(puzzle)},
@@ -43,21 +42,19 @@ std::string ExportJson(const PuzzleDatabase& database)
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string ExportCsv(const PuzzleDatabase& database)
-{
+std::string ExportCsv(const PuzzleDatabase& database) {
     std::string csv = CsvRecord({"number", "category", "phrase", "row1", "row2", "row3", "row4"});
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
         const PuzzleRecord& puzzle = database.Puzzles(i);
         const auto shown = ShownRows(puzzle);
-        csv += CsvRecord({std::to_string(i), CategoryText(puzzle), PhraseText(puzzle), cp1252::BytesToUtf8(shown[0]),
-                          cp1252::BytesToUtf8(shown[1]), cp1252::BytesToUtf8(shown[2]),
-                          cp1252::BytesToUtf8(shown[3])});
+        csv += CsvRecord({std::to_string(i), CategoryText(puzzle), PhraseText(puzzle),
+                          cp1252::BytesToUtf8(shown[0]), cp1252::BytesToUtf8(shown[1]),
+                          cp1252::BytesToUtf8(shown[2]), cp1252::BytesToUtf8(shown[3])});
     }
     return csv;
 }
 
-std::string ExportText(const PuzzleDatabase& database)
-{
+std::string ExportText(const PuzzleDatabase& database) {
     std::string text;
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
         text += CategoryText(database.Puzzles(i)) + '\t' + PhraseText(database.Puzzles(i)) + '\n';
@@ -67,8 +64,7 @@ std::string ExportText(const PuzzleDatabase& database)
 
 } // namespace
 
-int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err)
-{
+int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     const auto opened = OpenDatabase(options.file);
     if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
         err << PlainLineEnds(failure->message) << '\n';

@@ -7,8 +7,7 @@
 
 namespace quorbix::cli {
 
-int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err)
-{
+int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);

@@ -7,12 +7,12 @@
 
 namespace quorbix::cli {
 
-int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err)
-{
+int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err) {
     const auto phrase = cp1252::Utf8ToBytesExactly(options.phrase);
     if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&phrase)) {
         err << "quorbix-pdb: character " << bad->position << " of the phrase"
-            << (bad->utf8.empty() ? " is not valid UTF-8" : " (\"" + bad->utf8 + "\") is not a character of the board")
+            << (bad->utf8.empty() ? " is not valid UTF-8"
+                                  : " (\"" + bad->utf8 + "\") is not a character of the board")
             << ".\n";
         return ExitCode::Failed;
     }

@@ -10,39 +10,46 @@ namespace {
 const std::map<std::string, TextFormat> kFormats{
     {"json", TextFormat::Json}, {"csv", TextFormat::Csv}, {"text", TextFormat::Text}};
 
-const char* const kExitCodes = "Exit status: 0 success; 1 bad input, a file not written, or problems found by "
-                               "check; 2 a database unreadable or not one the editor opens, or a bad command line.";
+const char* const kExitCodes =
+    "Exit status: 0 success; 1 bad input, a file not written, or problems found by "
+    "check; 2 a database unreadable or not one the editor opens, or a bad command line.";
 
 } // namespace
 
-int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
-{
-    CLI::App app{"Builds, inspects, checks and converts Quorbix puzzle databases (.pdb files).", "quorbix-pdb"};
+int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Builds, inspects, checks and converts Quorbix puzzle databases (.pdb files).",
+                 "quorbix-pdb"};
     app.set_version_flag("--version", "quorbix-pdb " QUORBIX_VERSION);
     app.require_subcommand(1);
     app.footer(kExitCodes);
 
     InfoOptions info;
-    auto* infoCommand = app.add_subcommand("info", "Show each database's title, number of puzzles, blank puzzles "
-                                                   "and puzzles missing a category.");
+    auto* infoCommand =
+        app.add_subcommand("info", "Show each database's title, number of puzzles, blank puzzles "
+                                   "and puzzles missing a category.");
     infoCommand->add_option("FILE", info.files, "Puzzle database files")->required();
     infoCommand->add_flag("--json", info.json, "One JSON object per file, one per line");
 
     CheckOptions check;
     auto* checkCommand = app.add_subcommand(
-        "check", "Read each database as the editor's Open does and report what the editor's save would warn about, "
-                 "and puzzles whose phrase repeats an earlier puzzle's.");
+        "check",
+        "Read each database as the editor's Open does and report what the editor's save would warn about, "
+        "and puzzles whose phrase repeats an earlier puzzle's.");
     checkCommand->add_option("FILE", check.files, "Puzzle database files")->required();
-    checkCommand->footer("Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some file "
-                         "was rejected or unreadable.");
+    checkCommand->footer(
+        "Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some file "
+        "was rejected or unreadable.");
 
     ExportOptions exported;
     auto* exportCommand = app.add_subcommand("export", "Write a database's puzzles as JSON, CSV or text.");
     exportCommand->add_option("FILE", exported.file, "Puzzle database file")->required();
-    exportCommand->add_option("--format", exported.format, "json (the default; build reads it back unchanged), csv "
-                                                           "or text (category, tab, phrase)")
+    exportCommand
+        ->add_option("--format", exported.format,
+                     "json (the default; build reads it back unchanged), csv "
+                     "or text (category, tab, phrase)")
         ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
-    exportCommand->add_option("-o,--output", exported.output, "Write to this file instead of standard output");
+    exportCommand->add_option("-o,--output", exported.output,
+                              "Write to this file instead of standard output");
 
     BuildOptions build;
     std::string buildFormat;
@@ -50,12 +57,14 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     auto* buildCommand = app.add_subcommand("build", "Build a database from JSON, CSV or text.");
     buildCommand->add_option("OUT", build.output, "The puzzle database to write")->required();
     buildCommand->add_option("--from", build.input, "The input file, or - for standard input")->required();
-    auto* formatOption =
-        buildCommand->add_option("--format", buildFormat, "json, csv or text; else the input's extension tells "
-                                                          "(.json, .csv, .txt/.text/.tsv), and standard input is JSON")
-            ->check(CLI::IsMember(kFormats, CLI::ignore_case));
+    auto* formatOption = buildCommand
+                             ->add_option("--format", buildFormat,
+                                          "json, csv or text; else the input's extension tells "
+                                          "(.json, .csv, .txt/.text/.tsv), and standard input is JSON")
+                             ->check(CLI::IsMember(kFormats, CLI::ignore_case));
     auto* titleOption = buildCommand->add_option(
-        "--title", buildTitle, "The database title; like the editor's Change Database Title, it keeps 31 characters");
+        "--title", buildTitle,
+        "The database title; like the editor's Change Database Title, it keeps 31 characters");
     buildCommand->add_flag("--force", build.force, "Replace OUT if it exists");
     buildCommand->footer(
         "JSON as export writes it: each puzzle gives \"rows\", or else \"board\", or else \"phrase\", and "
@@ -65,8 +74,10 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
 
     LayoutOptions layout;
     std::vector<std::string> layoutWords;
-    auto* layoutCommand = app.add_subcommand("layout", "Show the board that the editor lays out for a phrase.");
-    layoutCommand->add_option("PHRASE", layoutWords, "The phrase; several words may be given unquoted")->required();
+    auto* layoutCommand =
+        app.add_subcommand("layout", "Show the board that the editor lays out for a phrase.");
+    layoutCommand->add_option("PHRASE", layoutWords, "The phrase; several words may be given unquoted")
+        ->required();
 
     try {
         app.parse(argc, argv);

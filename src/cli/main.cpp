@@ -3,8 +3,7 @@
 #include <exception>
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         return quorbix::cli::RunQuorbixPdb(argc, argv, std::cin, std::cout, std::cerr);
     } catch (const std::exception& error) {

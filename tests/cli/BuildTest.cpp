@@ -1,0 +1,276 @@
+// build, run in-process: round trips, the three input formats and what is wrong with an input.
+
+#include "CliRun.h"
+#include "PdbCodec.h"
+#include "PdbFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace quorbix;
+using quorbix::testing::DataFile;
+using quorbix::testing::PdbFixture;
+using quorbix::testing::Quoted;
+using quorbix::testing::ReadBytes;
+using quorbix::testing::RunInProcess;
+using quorbix::testing::TempFolder;
+using quorbix::testing::ToolResult;
+using quorbix::testing::WriteBytes;
+
+namespace {
+
+// What the editor writes when it opens the file and saves it again.
+std::vector<std::uint8_t> SavedByTheEditor(const std::vector<std::uint8_t>& bytes) {
+    const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(bytes));
+    PuzzleStore store;
+    for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
+        store(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
+    }
+    return EncodeDatabase(decoded.header, store);
+}
+
+ToolResult Build(const std::string& output, const std::string& input, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"build", output, "--from", "-"};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunInProcess(args, input);
+}
+
+std::string Export(const std::string& path, const std::string& format = "json") {
+    const auto result = RunInProcess({"export", path, "--format", format});
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
+}
+
+// A file the editor accepts but never writes: every header field set, a title and categories that
+// fill their fields, rows with bytes the board never shows.
+std::vector<std::uint8_t> UnusualFile() {
+    PdbFixture fixture;
+    fixture.title = "A title of thirty-two characters";
+    fixture.modificationNumber = 0xFFFFFFFF;
+    fixture.puzzles = {
+        {"#lower case  #", "\x80\x81\x01\xe9\xff  ~ tab\t  ", "full fifteen ch", "", "Fifteen chars!!"},
+        {"*            *", "              ", "              ", "*            *", "  Padded  "},
+    };
+    auto bytes = fixture.bytes();
+    const auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+    };
+    bytes[32] = 0x08;
+    bytes[33] = 0x80;
+    put32(40, 0x01020304);
+    put32(44, 0x11121314);
+    put32(52, 0x21222324);
+    put32(56, 0x31323334);
+    put32(68, 0x41424344);
+    put32(72, 0x51525354);
+    return bytes;
+}
+
+} // namespace
+
+TEST(BuildRoundTrip, ExportedJsonBuildsTheFileTheEditorWouldSave) {
+    TempFolder folder;
+    WriteBytes(folder.file("unusual.pdb"), UnusualFile());
+    for (const std::string& source :
+         {DataFile("three-puzzles.pdb"), DataFile("full-255-puzzles.pdb"), DataFile("one-blank-puzzle.pdb"),
+          DataFile("three-puzzles-reordered.pdb"), folder.file("unusual.pdb")}) {
+        const std::string output = folder.file("built.pdb");
+        const auto result = Build(output, Export(source), {"--force"});
+        ASSERT_EQ(result.status, 0) << source << "\n" << result.err;
+        EXPECT_EQ(ReadBytes(output), SavedByTheEditor(ReadBytes(source))) << source;
+    }
+    // The editor's own files come back byte for byte.
+    for (const char* name : {"three-puzzles.pdb", "full-255-puzzles.pdb", "one-blank-puzzle.pdb"}) {
+        const std::string output = folder.file(std::string("again-") + name);
+        ASSERT_EQ(Build(output, Export(DataFile(name))).status, 0);
+        EXPECT_EQ(ReadBytes(output), ReadBytes(DataFile(name))) << name;
+    }
+}
+
+TEST(BuildRoundTrip, CsvAndTextExportsBuildTheSamePuzzles) {
+    TempFolder folder;
+    for (const std::string format : {"csv", "text"}) {
+        const std::string exported = Export(DataFile("three-puzzles.pdb"), format);
+        const std::string output = folder.file(format + ".pdb");
+        // The blank third puzzle has no phrase to lay out; the others are rebuilt from their words.
+        std::string input = exported.substr(0, exported.rfind(format == "csv" ? "3," : "\t\n"));
+        const auto result = Build(output, input, {"--format", format});
+        ASSERT_EQ(result.status, 0) << format << "\n" << result.err;
+        EXPECT_EQ(Export(output, format), input) << format;
+    }
+}
+
+TEST(Build, TextLaysOutEachPhraseAndCutsTheTitleAsTheEditorDoes) {
+    TempFolder folder;
+    const std::string output = folder.file("out.pdb");
+    const auto result = Build(output,
+                              "# category<TAB>phrase\n"
+                              "\n"
+                              "Greeting\thello world\r\n"
+                              "  Proverb \tA stitch in time saves nine\n"
+                              "   \t  \n",
+                              {"--format", "text", "--title", "  An overly long title for this database"});
+    // The last line is blank, tabs and all.
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Wrote \"" + output + "\": 2 puzzles, titled \"An overly long title for this\".\n");
+    EXPECT_EQ(result.err,
+              "standard input: warning: the title is 40 characters long; it keeps its first 31, as in "
+              "the editor\n");
+    // The leading spaces count toward the 31; the file holds the title without them.
+    const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+    EXPECT_EQ(decoded.header.name.view(), "An overly long title for this   ");
+    EXPECT_EQ(Export(output, "text"), "Greeting\tHELLO WORLD\nProverb\tA STITCH IN TIME SAVES NINE\n");
+}
+
+TEST(Build, TheCountOfPuzzlesHasItsLimits) {
+    TempFolder folder;
+    const auto lines = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "Count\tPUZZLE\n";
+        }
+        return text;
+    };
+    const auto at254 = Build(folder.file("254.pdb"), lines(254), {"--format", "text"});
+    EXPECT_EQ(at254.status, 0);
+    EXPECT_EQ(at254.err, "");
+
+    const auto at255 = Build(folder.file("255.pdb"), lines(255), {"--format", "text"});
+    EXPECT_EQ(at255.status, 0);
+    EXPECT_EQ(at255.err, "standard input: warning: 255 puzzles: the editor's Add stops at 254, so the editor "
+                         "cannot add a puzzle to this database\n");
+    EXPECT_EQ(ReadBytes(folder.file("255.pdb")).size(), 13u + 83u * 256u);
+
+    const auto at256 = Build(folder.file("256.pdb"), "# header\n" + lines(256), {"--format", "text"});
+    EXPECT_EQ(at256.status, 1);
+    EXPECT_EQ(at256.err, "standard input: line 257: puzzle 256 is one too many: a database holds at most 255 "
+                         "puzzles (256 are given)\n"
+                         "quorbix-pdb: 1 error; \"" +
+                             folder.file("256.pdb") + "\" was not written.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("256.pdb")));
+}
+
+struct BadInput {
+    const char* name;
+    const char* format;
+    std::string input;
+    std::string errors; // every line before the closing "was not written"
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BuildRefuses : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BuildRefuses, NamesWhereAndWhatAndWritesNothing) {
+    TempFolder folder;
+    const std::string output = folder.file("out.pdb");
+    const auto result = Build(output, GetParam().input, {"--format", GetParam().format});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    const std::string closing = Quoted(output) + " was not written.\n";
+    ASSERT_GE(result.err.size(), closing.size()) << result.err;
+    EXPECT_EQ(result.err.substr(0, result.err.rfind("quorbix-pdb: ")), GetParam().errors);
+    EXPECT_TRUE(result.err.ends_with(closing)) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+namespace {
+
+// A JSON puzzle as export writes it, with a phrase that the rows do not show.
+const std::string kEditedPhrase = R"({"puzzles": [
+  {"rows": ["*            * ", "    hello      ", "    world      ", "*            * "],
+   "board": ["            ", "    HELLO     ", "    WORLD     ", "            "],
+   "phrase": "HELLO THERE", "category": "Greeting"}]})";
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    , BuildRefuses,
+    ::testing::Values(
+        BadInput{
+            "TextUnknownCharacter", "text", "Fine\tALL IS WELL\nFood\tFISH ~ CHIPS\n",
+            "standard input: line 2: The character \"~\" at position 6 cannot be placed on the board.\n"},
+        BadInput{
+            "TextCharacterWithoutByte", "text", "Arrows\tLEFT \u2190 RIGHT\n",
+            "standard input: line 1: \"\u2190\" (character 6 of the phrase) is not in the Windows-1252 code "
+            "page of puzzle databases\n"},
+        BadInput{
+            "TextWordTooLong", "text", "Word\tUNCOPYRIGHTABLE\n",
+            "standard input: line 1: The word \"UNCOPYRIGHTABLE\" is longer than the 14 cells of a row.\n"},
+        BadInput{
+            "TextWithoutTab", "text", "Fine\tOK\nno tab here\nLong category!!!\tOK\n",
+            "standard input: line 2: has no tab between the category and the phrase\n"
+            "standard input: line 3: the category \"Long category!!!\" is 16 characters long; a category "
+            "holds at most 15\n"},
+        BadInput{"CsvMissingField", "csv", "category,phrase\nFood,APPLE PIE\nDrink\n",
+                 "standard input: line 3: 1 field where the first line names 2 columns\n"},
+        BadInput{
+            "CsvQuotedLinesCountLines", "csv", "category,phrase\n\"Two\nlines\",OK\nFood,\"A \"\"B\"\" ~\"\n",
+            "standard input: line 4: The character \"~\" at position 7 cannot be placed on the board.\n"},
+        BadInput{
+            "CsvHeader", "csv", "category,words\n",
+            "standard input: line 1: unknown column \"words\"; the columns are number, category, phrase, "
+            "row1, "
+            "row2, row3 and row4\n"
+            "standard input: line 1: the first line must name the columns, at least category and phrase\n"},
+        BadInput{"CsvBoardCell", "csv", "category,phrase,row1,row2,row3,row4\nX,,,HELLO{,,\n",
+                 "standard input: line 2: \"{\" (board row 2, cell 6) is not a character of the board\n"},
+        BadInput{"JsonMalformed", "json", "{\"puzzles\": [\n  {\"phrase\": \"A\",}\n]}",
+                 "standard input: parse error at line 2, column 18: syntax error while parsing object key - "
+                 "unexpected '}'; expected string literal\n"},
+        BadInput{
+            "JsonPuzzles", "json",
+            R"({"puzzles": [{"phrase": "FINE"}, {"phrase": "UNCOPYRIGHTABLE"}, {"board": ["A", "B"]},
+                                 {"phrase": "OK", "catgory": "X"}, {"rows": ["*1234567890123456*", "", "", ""]}]})",
+            "standard input: puzzle 2: The word \"UNCOPYRIGHTABLE\" is longer than the 14 cells of a row.\n"
+            "standard input: puzzle 3: \"board\" must be a list of four texts\n"
+            "standard input: puzzle 4: unknown field \"catgory\"; a puzzle has rows, board, phrase and "
+            "category\n"
+            "standard input: puzzle 5: row 1 is 18 characters long; a row holds 15\n"},
+        BadInput{"JsonPhraseEditedBesideRows", "json", kEditedPhrase,
+                 "standard input: puzzle 1: the phrase \"HELLO THERE\" does not match the board, which reads "
+                 "\"HELLO WORLD\"; give only one of them\n"},
+        BadInput{"JsonHeaderTheEditorWouldRefuse", "json",
+                 R"({"header": {"version": 1, "creationDate": 0, "attributes": 70000, "size": 1},
+                     "puzzles": [{"phrase": "OK"}]})",
+                 "standard input: header: \"attributes\" must be a whole number from 0 to 65535\n"
+                 "standard input: header: unknown field \"size\"\n"
+                 "standard input: header: \"version\" is 1; the editor opens only databases of version 0\n"
+                 "standard input: header: \"creationDate\" is 0; the editor opens only databases whose "
+                 "creationDate is 114377902\n"},
+        BadInput{"JsonNoPuzzles", "json", R"({"title": "Empty", "puzzles": []})",
+                 "standard input: no puzzles are given; a database holds at least one\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Build, JsonGivesTheTitleAndHeaderAndFollowsThePuzzlesForTheRecordCount) {
+    TempFolder folder;
+    const std::string output = folder.file("out.pdb");
+    const auto result =
+        Build(output, R"({"title": "Sayings", "header": {"modificationNumber": 7, "numRecords": 9},
+                                         "puzzles": [{"phrase": "Less is more", "category": "Saying"}]})");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "standard input: warning: the header's numRecords 9 is replaced by 2, the information "
+              "record and the puzzles given\n");
+    const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+    EXPECT_EQ(TrimSpaces(decoded.header.name.view()), "Sayings");
+    EXPECT_EQ(decoded.header.modificationNumber, 7u);
+    EXPECT_EQ(decoded.header.numRecords, 2);
+    EXPECT_EQ(TrimSpaces(decoded.puzzles[0].Category.view()), "Saying");
+}
+
+TEST(Build, WarnsAsTheEditorsSaveWouldAboutMissingCategories) {
+    TempFolder folder;
+    const std::string output = folder.file("out.pdb");
+    const auto result = Build(output, "\tNO CATEGORY\nFine\tWITH ONE\n", {"--format", "text"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err,
+              "WARNING!  The following problems were found with the puzzle database \"" + output +
+                  "\":\n\n1 puzzle is missing a category.\n\n"
+                  "These problems need to be fixed before the puzzle database is used with Quorbix.\n");
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Runs quorbix-pdb two ways: in-process through the command library with streams of our own, and as
+// the real executable with files for its standard streams.
+
+#include "Commands.h"
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace quorbix::testing {
+
+struct ToolResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline ToolResult RunInProcess(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "quorbix-pdb");
+    std::vector<const char*> argv;
+    for (const auto& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    ToolResult result;
+    result.status = cli::RunQuorbixPdb(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+inline std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+inline ToolResult RunBinary(const std::vector<std::string>& args, const std::string& input = "") {
+    TempFolder streams;
+    const std::string in = streams.file("in");
+    const std::string out = streams.file("out");
+    const std::string err = streams.file("err");
+    WriteBytes(in, {input.begin(), input.end()});
+    std::string command = ShellQuoted(QUORBIX_PDB);
+    for (const auto& arg : args) {
+        command += " " + ShellQuoted(arg);
+    }
+    command += " < " + ShellQuoted(in) + " > " + ShellQuoted(out) + " 2> " + ShellQuoted(err);
+    const int raw = std::system(command.c_str());
+    ToolResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const auto outBytes = ReadBytes(out);
+    const auto errBytes = ReadBytes(err);
+    result.out.assign(outBytes.begin(), outBytes.end());
+    result.err.assign(errBytes.begin(), errBytes.end());
+    return result;
+}
+
+// The path in double quotes, as the tool's messages name files.
+inline std::string Quoted(const std::string& path) {
+    std::string quoted(1, '"');
+    quoted.append(path).push_back('"');
+    return quoted;
+}
+
+inline std::string DataFile(const std::string& name) {
+    return std::string(QUORBIX_TEST_DATA) + "/" + name;
+}
+
+} // namespace quorbix::testing

@@ -1,0 +1,225 @@
+// info, check, export and layout, run in-process on the fixtures.
+
+#include "CliRun.h"
+#include "PdbFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace quorbix;
+using quorbix::testing::DataFile;
+using quorbix::testing::FixturePuzzle;
+using quorbix::testing::PdbFixture;
+using quorbix::testing::Quoted;
+using quorbix::testing::RunInProcess;
+using quorbix::testing::TempFolder;
+using quorbix::testing::WriteBytes;
+
+namespace {
+
+const std::string kThree = DataFile("three-puzzles.pdb");
+const std::string kFull = DataFile("full-255-puzzles.pdb");
+
+std::string ThreePuzzlesReport(const std::string& path) {
+    return "WARNING!  The following problems were found with the puzzle database \"" + path +
+           "\":\n\n1 puzzle is blank.\n1 puzzle is missing a category.\n\n"
+           "These problems need to be fixed before the puzzle database is used with Quorbix.\n";
+}
+
+} // namespace
+
+TEST(Info, GivesTitleCountsAndProblemsOfEachFile) {
+    const auto text = RunInProcess({"info", kThree, kFull});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, kThree +
+                            "\n  title: Three Puzzles\n  puzzles: 3\n  blank puzzles: 1\n"
+                            "  puzzles missing a category: 1\n" +
+                            kFull +
+                            "\n  title: Full Store\n  puzzles: 255\n  blank puzzles: 0\n"
+                            "  puzzles missing a category: 0\n");
+    EXPECT_EQ(text.err, "");
+
+    const auto json = RunInProcess({"info", "--json", kThree, DataFile("newer-format.pdb"), kFull});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_NE(json.err.find("is too new a puzzle database"), std::string::npos) << json.err;
+    std::istringstream lines(json.out);
+    std::string line;
+    std::vector<nlohmann::json> objects;
+    while (std::getline(lines, line)) {
+        objects.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(objects.size(), 2u) << json.out;
+    EXPECT_EQ(objects[0], nlohmann::json({{"path", kThree},
+                                          {"title", "Three Puzzles"},
+                                          {"puzzles", 3},
+                                          {"blank", 1},
+                                          {"missingCategory", 1}}));
+    EXPECT_EQ(objects[1]["puzzles"], 255);
+}
+
+struct CheckCase {
+    const char* name;
+    std::vector<std::string> files;
+    int status;
+    std::string out;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckFiles : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckFiles, ReportsAsTheEditorWould) {
+    const auto result = RunInProcess([&] {
+        std::vector<std::string> args{"check"};
+        args.insert(args.end(), GetParam().files.begin(), GetParam().files.end());
+        return args;
+    }());
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CheckFiles,
+    ::testing::Values(
+        CheckCase{"Clean", {kFull}, 0, kFull + ": OK, 255 puzzles\n"},
+        // The one blank puzzle of a new database is saved without comment, so it is no problem.
+        CheckCase{"NewDatabase",
+                  {DataFile("one-blank-puzzle.pdb")},
+                  0,
+                  DataFile("one-blank-puzzle.pdb") + ": OK, 1 puzzle\n"},
+        CheckCase{"Problems",
+                  {kThree},
+                  1,
+                  kThree + ": 3 puzzles, problems found\n" + ThreePuzzlesReport(kThree) + "\n"},
+        CheckCase{
+            "NewerFormat",
+            {DataFile("newer-format.pdb")},
+            2,
+            Quoted(DataFile("newer-format.pdb")) +
+                " is too new a puzzle database for this version of the puzzle editor.  Check the Velmora "
+                "web site for an updated version of the Quorbix Puzzle Editor.\n\n"},
+        CheckCase{"NotOurs",
+                  {DataFile("other-palm-database.pdb")},
+                  2,
+                  Quoted(DataFile("other-palm-database.pdb")) +
+                      " does not appear to be a Quorbix Puzzle Database.\n\n"},
+        CheckCase{"WorstOfSeveral",
+                  {kThree, "/no/such.pdb", kFull},
+                  2,
+                  kThree + ": 3 puzzles, problems found\n" + ThreePuzzlesReport(kThree) +
+                      "\n\"/no/such.pdb\" could not be read: No such file or directory.\n\n" + kFull +
+                      ": OK, 255 puzzles\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Check, NamesPuzzlesThatRepeatAPhraseHoweverItIsLaidOut) {
+    TempFolder folder;
+    PdbFixture fixture;
+    fixture.puzzles = {
+        {"*            *", "    hello     ", "    world     ", "*            *", "Greeting"},
+        {"*   so long  *", "              ", "              ", "*            *", "Farewell"},
+        {"*hello world *", "              ", "              ", "*            *", "Again"},
+        {"*   so long  *", "              ", "              ", "*            *", "Farewell"},
+    };
+    const std::string path = folder.file("repeats.pdb");
+    WriteBytes(path, fixture.bytes());
+
+    const auto result = RunInProcess({"check", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, path + ": 4 puzzles, problems found\n"
+                                 "Puzzle 3 repeats the phrase of puzzle 1: \"HELLO WORLD\".\n"
+                                 "Puzzle 4 repeats the phrase of puzzle 2: \"SO LONG\".\n\n");
+}
+
+TEST(Export, JsonHoldsHeaderRowsBoardPhraseAndCategory) {
+    const auto result = RunInProcess({"export", kThree});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto document = nlohmann::ordered_json::parse(result.out);
+    EXPECT_EQ(document["title"], "Three Puzzles");
+    // Every numeric field by name, in the file's order; modificationNumber's bytes are 04 03 02 01.
+    EXPECT_EQ(document["header"].dump(),
+              R"({"attributes":0,"version":0,"creationDate":114377902,"modificationDate":114377902,)"
+              R"("lastBackupDate":0,"modificationNumber":16909060,"appInfoID":0,"sortInfoID":0,)"
+              R"("uniqueIDSeed":0,"nextRecordListID":0,"numRecords":4})");
+    ASSERT_EQ(document["puzzles"].size(), 3u);
+    EXPECT_EQ(document["puzzles"][1].dump(),
+              R"({"rows":["*   the cat  * ","  sat on the   ","     mat       ","*            * "],)"
+              R"("board":["   THE CAT  ","  SAT ON THE  ","     MAT      ","            "],)"
+              R"("phrase":"THE CAT SAT ON THE MAT","category":"Phrase"})");
+    EXPECT_EQ(document["puzzles"][2]["phrase"], "");
+    EXPECT_EQ(document["puzzles"][2]["category"], "");
+}
+
+TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
+    const auto csv = RunInProcess({"export", "--format", "csv", kThree});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(
+        csv.out,
+        "number,category,phrase,row1,row2,row3,row4\r\n"
+        "1,Greeting,HELLO WORLD,\"            \",\"    HELLO     \",\"    WORLD     \",\"            \"\r\n"
+        "2,Phrase,THE CAT SAT ON THE MAT,\"   THE CAT  \",\"  SAT ON THE  \",\"     MAT      \","
+        "\"            \"\r\n"
+        "3,,,\"            \",\"              \",\"              \",\"            \"\r\n");
+
+    const auto text = RunInProcess({"export", "--format", "text", kThree});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Greeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
+}
+
+TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {
+    TempFolder folder;
+    PdbFixture fixture;
+    fixture.puzzles = {
+        {"*\"hi\", said  *", "  \xe9t\xe9 \x80    ", "", "*            *", "Caf\xe9, \"bar\""}};
+    const std::string path = folder.file("odd.pdb");
+    WriteBytes(path, fixture.bytes());
+
+    const std::string output = folder.file("odd.csv");
+    const auto csv = RunInProcess({"export", path, "--format=CSV", "-o", output});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "");
+    const auto written = quorbix::testing::ReadBytes(output);
+    EXPECT_EQ(std::string(written.begin(), written.end()),
+              "number,category,phrase,row1,row2,row3,row4\r\n"
+              "1,\"Caf\u00e9, \"\"bar\"\"\",\"\"\"HI\"\", SAID \u00c9T\u00c9 \u20ac\",\"\"\"HI\"\", SAID  \","
+              "\"  \u00c9T\u00c9 \u20ac       \",\"              \",\"            \"\r\n");
+}
+
+TEST(Export, RejectedFileIsExplainedAndNothingIsWritten) {
+    TempFolder folder;
+    const std::string output = folder.file("out.json");
+    const auto result = RunInProcess({"export", DataFile("other-palm-database.pdb"), "-o", output});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, Quoted(DataFile("other-palm-database.pdb")) +
+                              " does not appear to be a Quorbix Puzzle Database.\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST(Layout, ShowsTheBoardInItsShape) {
+    const auto result = RunInProcess({"layout", "The quick brown fox", "jumps over the lazy dog"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, " | THE QUICK  |\n"
+                          "|  BROWN FOX   |\n"
+                          "|  JUMPS OVER  |\n"
+                          " |THE LAZY DOG|\n");
+}
+
+TEST(Layout, SaysWhyAPhraseDoesNotFit) {
+    const struct {
+        const char* phrase;
+        const char* message;
+    } cases[] = {
+        {"UNCOPYRIGHTABLE WORDS",
+         "quorbix-pdb: The word \"UNCOPYRIGHTABLE\" is longer than the 14 cells of a row.\n"},
+        {"caf\u00e9", "quorbix-pdb: The character \"\u00e9\" at position 4 cannot be placed on the board.\n"},
+        {"a\u2192b",
+         "quorbix-pdb: character 2 of the phrase (\"\u2192\") is not a character of the board.\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunInProcess({"layout", c.phrase});
+        EXPECT_EQ(result.status, 1) << c.phrase;
+        EXPECT_EQ(result.out, "") << c.phrase;
+        EXPECT_EQ(result.err, c.message);
+    }
+}

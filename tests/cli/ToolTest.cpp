@@ -1,0 +1,115 @@
+// The real executable, as scripts run it: streams, exit codes, pipes and files left alone.
+
+#include "CliRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using quorbix::testing::DataFile;
+using quorbix::testing::ReadBytes;
+using quorbix::testing::RunBinary;
+using quorbix::testing::TempFolder;
+using quorbix::testing::WriteBytes;
+
+TEST(Tool, HelpVersionAndBadCommandLines) {
+    const auto version = RunBinary({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quorbix-pdb 1.0.0\n");
+
+    const auto help = RunBinary({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"info", "check", "export", "build", "layout"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+    for (const std::string command : {"info", "check", "export", "build", "layout"}) {
+        const auto commandHelp = RunBinary({command, "--help"});
+        EXPECT_EQ(commandHelp.status, 0) << command;
+        EXPECT_NE(commandHelp.out.find("quorbix-pdb " + command), std::string::npos) << commandHelp.out;
+    }
+    EXPECT_NE(RunBinary({"build", "--help"}).out.find("--force"), std::string::npos);
+
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{},
+                                                  {"rename", "a.pdb"},
+                                                  {"info"},
+                                                  {"export", "a.pdb", "--format", "xml"}}) {
+        const auto result = RunBinary(wrong);
+        EXPECT_EQ(result.status, 2) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err, "");
+    }
+}
+
+TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
+    const std::string clean = DataFile("full-255-puzzles.pdb");
+    const std::string problems = DataFile("three-puzzles.pdb");
+    const std::string rejected = DataFile("newer-format.pdb");
+    const struct {
+        std::vector<std::string> files;
+        int status;
+    } cases[] = {
+        {{clean}, 0}, {{clean, problems}, 1}, {{problems, rejected, clean}, 2}, {{"/no/such.pdb"}, 2}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"check"};
+        args.insert(args.end(), c.files.begin(), c.files.end());
+        const auto result = RunBinary(args);
+        EXPECT_EQ(result.status, c.status) << result.out;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(Tool, ExportPipedIntoBuildGivesTheSameBytes) {
+    TempFolder folder;
+    for (const char* name : {"three-puzzles.pdb", "full-255-puzzles.pdb"}) {
+        const auto exported = RunBinary({"export", DataFile(name)});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        const std::string output = folder.file(name);
+        const auto built = RunBinary({"build", output, "--from", "-"}, exported.out);
+        EXPECT_EQ(built.status, 0) << built.err;
+        EXPECT_EQ(ReadBytes(output), ReadBytes(DataFile(name))) << name;
+    }
+}
+
+TEST(Tool, BuildReadsTheFormatFromTheExtension) {
+    TempFolder folder;
+    WriteBytes(folder.file("in.csv"), {'c', 'a', 't', 'e', 'g',  'o', 'r', 'y', ',', 'p', 'h',
+                                       'r', 'a', 's', 'e', '\n', 'X', ',', 'O', 'K', '\n'});
+    const auto csv = RunBinary({"build", folder.file("csv.pdb"), "--from", folder.file("in.csv")});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(RunBinary({"export", folder.file("csv.pdb"), "--format", "text"}).out, "X\tOK\n");
+
+    WriteBytes(folder.file("in.dat"), {'X', '\t', 'O', 'K', '\n'});
+    const auto unknown = RunBinary({"build", folder.file("dat.pdb"), "--from", folder.file("in.dat")});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("give --format"), std::string::npos) << unknown.err;
+    EXPECT_EQ(
+        RunBinary({"build", folder.file("dat.pdb"), "--from", folder.file("in.dat"), "--format", "text"})
+            .status,
+        0);
+}
+
+TEST(Tool, BuildReplacesAnExistingFileOnlyWithForce) {
+    TempFolder folder;
+    const std::string output = folder.file("kept.pdb");
+    const std::vector<std::uint8_t> before{'o', 'l', 'd'};
+    WriteBytes(output, before);
+
+    const auto refused = RunBinary({"build", output, "--from", "-", "--format", "text"}, "X\tNEW\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "quorbix-pdb: \"" + output + "\" already exists; give --force to replace it.\n");
+    EXPECT_EQ(ReadBytes(output), before);
+
+    const auto badInput =
+        RunBinary({"build", output, "--from", "-", "--format", "text", "--force"}, "X\tNEW ~\n");
+    EXPECT_EQ(badInput.status, 1);
+    EXPECT_EQ(ReadBytes(output), before);
+
+    const auto forced =
+        RunBinary({"build", output, "--from", "-", "--format", "text", "--force"}, "X\tNEW\n");
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(RunBinary({"export", output, "--format", "text"}).out, "X\tNEW\n");
+    // Only the database is left in the folder: no temporary file of the atomic write.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
