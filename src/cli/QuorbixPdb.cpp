@@ -14,6 +14,13 @@ const char* const kExitCodes =
     "Exit status: 0 success; 1 bad input, a file not written, or problems found by "
     "check; 2 a database unreadable or not one the editor opens, or a bad command line.";
 
+// The option leaves the format's name in lower case, or empty when it is not given.
+void AddFormatOption(CLI::App& command, std::string& name, const std::string& help) {
+    command.add_option("--format", name, help)
+        ->transform(CLI::IsMember(kFormats, CLI::ignore_case))
+        ->type_name("FORMAT");
+}
+
 } // namespace
 
 int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -43,11 +50,9 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     ExportOptions exported;
     auto* exportCommand = app.add_subcommand("export", "Write a database's puzzles as JSON, CSV or text.");
     exportCommand->add_option("FILE", exported.file, "Puzzle database file")->required();
-    exportCommand
-        ->add_option("--format", exported.format,
-                     "json (the default; build reads it back unchanged), csv "
-                     "or text (category, tab, phrase)")
-        ->transform(CLI::CheckedTransformer(kFormats, CLI::ignore_case));
+    std::string exportFormat;
+    AddFormatOption(*exportCommand, exportFormat,
+                    "json (the default; build reads it back unchanged), csv or text (category, tab, phrase)");
     exportCommand->add_option("-o,--output", exported.output,
                               "Write to this file instead of standard output");
 
@@ -57,19 +62,19 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     auto* buildCommand = app.add_subcommand("build", "Build a database from JSON, CSV or text.");
     buildCommand->add_option("OUT", build.output, "The puzzle database to write")->required();
     buildCommand->add_option("--from", build.input, "The input file, or - for standard input")->required();
-    auto* formatOption = buildCommand
-                             ->add_option("--format", buildFormat,
-                                          "json, csv or text; else the input's extension tells "
-                                          "(.json, .csv, .txt/.text/.tsv), and standard input is JSON")
-                             ->check(CLI::IsMember(kFormats, CLI::ignore_case));
+    AddFormatOption(*buildCommand, buildFormat,
+                    "json, csv or text; else the input's extension tells (.json, .csv, .txt/.text/.tsv), and "
+                    "standard input is JSON");
     auto* titleOption = buildCommand->add_option(
         "--title", buildTitle,
         "The database title; like the editor's Change Database Title, it keeps 31 characters");
     buildCommand->add_flag("--force", build.force, "Replace OUT if it exists");
     buildCommand->footer(
         "JSON as export writes it: each puzzle gives \"rows\", or else \"board\", or else \"phrase\", and "
-        "\"category\". CSV: a first line naming at least the columns category and phrase, or all of number, "
-        "category, phrase, row1, row2, row3, row4. Text: category, a tab and the phrase on each line; blank "
+        "\"category\"; what else it gives must agree with them. CSV: a first line naming at least the "
+        "columns category and phrase, or all of number, "
+        "category, phrase, row1, row2, row3, row4 (the order of the lines numbers the puzzles). Text: "
+        "category, a tab and the phrase on each line; blank "
         "lines and lines starting with # are skipped. Nothing is written when the input has an error.");
 
     LayoutOptions layout;
@@ -92,11 +97,14 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         return RunCheck(check, out, err);
     }
     if (*exportCommand) {
+        if (!exportFormat.empty()) {
+            exported.format = kFormats.at(exportFormat);
+        }
         return RunExport(exported, out, err);
     }
     if (*buildCommand) {
-        if (*formatOption) {
-            build.format = kFormats.at(CLI::detail::to_lower(buildFormat));
+        if (!buildFormat.empty()) {
+            build.format = kFormats.at(buildFormat);
         }
         if (*titleOption) {
             build.title = buildTitle;
