@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcli11-dev nlohmann-json3-dev
   # tests, sanitizers, fuzzing, benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
   # running the window headless and looking at it; metric-compatible fonts for Arial and MS Sans Serif
   xvfb xauth x11-xserver-utils imagemagick fonts-liberation fonts-dejavu-core

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Whole-process time of quorbix-pdb against cat of the same files (the cost of reading them):
+# building a database of 254 puzzles from a text file, and checking 1,000 database files (and, to
+# show what check adds, info over the same files).
+# Usage: bench/cli.sh [BUILD]   (BUILD defaults to build; needs hyperfine from scripts/install-deps.sh)
+set -euo pipefail
+
+build=${1:-build}
+tool=$(realpath "$build/src/cli/quorbix-pdb")
+runs=${RUNS:-30}
+if ! command -v hyperfine >/dev/null; then
+  echo "hyperfine is missing: run scripts/install-deps.sh" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# 254 different phrases, so that check finds nothing to report.
+colours=(RED BLUE GREEN GOLD SILVER BLACK WHITE)
+animals=(CAT DOG FOX OWL BEAR WOLF HARE)
+verbs=(SLEEPS RUNS SINGS DANCES HIDES JUMPS WAITS)
+count=0
+for c in "${colours[@]}"; do
+  for a in "${animals[@]}"; do
+    for v in "${verbs[@]}"; do
+      if [ "$count" -lt 254 ]; then
+        printf 'Animals\tTHE %s %s %s AT DAWN\n' "$c" "$a" "$v"
+        count=$((count + 1))
+      fi
+    done
+  done
+done >puzzles.txt
+
+"$tool" build puzzles.pdb --from puzzles.txt >/dev/null
+mkdir files
+for i in $(seq -w 1 1000); do cp puzzles.pdb "files/$i.pdb"; done
+file_list=$(printf 'files/%s.pdb ' $(seq -w 1 1000))
+
+# Times the tool's command against cat's and prints both means (with standard deviations) and their ratio.
+compare() {
+  local what=$1
+  hyperfine --shell=none --warmup 3 --runs "$runs" --style none --export-csv times.csv "$2" "$3" >/dev/null
+  awk -F, -v w="$what" 'NR == 2 { t = $2; ts = $3 } NR == 3 { c = $2; cs = $3 } END {
+    printf "%-36s quorbix-pdb %8.2f ms (sd %5.2f)   cat %6.2f ms (sd %5.2f)   ratio %5.1f\n",
+           w, t * 1000, ts * 1000, c * 1000, cs * 1000, t / c }' times.csv
+}
+
+compare "build 254 puzzles from a text file" "$tool build built.pdb --from puzzles.txt --force" "cat puzzles.txt"
+compare "check 1,000 database files" "$tool check $file_list" "cat $file_list"
+# Reading and counting alone, without the phrase of every puzzle that check compares.
+compare "info 1,000 database files" "$tool info $file_list" "cat $file_list"
