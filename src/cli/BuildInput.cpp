@@ -333,10 +333,10 @@ std::optional<std::uint32_t> readJsonHeader(InputReader& reader, const nlohmann:
                                         [&](const HeaderField& f) { return name == f.name; });
         if (field == kHeaderFields.end()) {
             reader.fail(place, "unknown field " + inQuotes(name));
-        } else if (!number.is_number_unsigned() || number.get<std::uint64_t>() > field->largest) {
+        } else if (!number.is_number_unsigned() || number.get<std::uint64_t>() > field->largest()) {
             reader.fail(place, inQuotes(name) + " must be a whole number from 0 to " +
-                                   std::to_string(field->largest));
-        } else if (field->set == nullptr) {
+                                   std::to_string(field->largest()));
+        } else if (field->followsFromPuzzles()) {
             numRecords = number.get<std::uint32_t>();
         } else {
             field->set(reader.header(), number.get<std::uint32_t>());

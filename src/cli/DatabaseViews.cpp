@@ -4,6 +4,10 @@
 #include "BoardModel.h"
 #include "Windows1252.h"
 
+#include <limits>
+#include <type_traits>
+#include <utility>
+
 namespace quorbix::cli {
 
 std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path) {
@@ -17,30 +21,45 @@ std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path) 
 }
 
 const std::array<HeaderField, 11> kHeaderFields{{
-    {"attributes", 0xFFFF, [](const DatabaseHeader& h) -> std::uint32_t { return h.attributes; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.attributes = static_cast<std::uint16_t>(v); }},
-    {"version", 0xFFFF, [](const DatabaseHeader& h) -> std::uint32_t { return h.version; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.version = static_cast<std::uint16_t>(v); }},
-    {"creationDate", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.creationDate; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.creationDate = v; }},
-    {"modificationDate", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.modificationDate; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.modificationDate = v; }},
-    {"lastBackupDate", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.lastBackupDate; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.lastBackupDate = v; }},
-    {"modificationNumber", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.modificationNumber; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.modificationNumber = v; }},
-    {"appInfoID", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.appInfoID; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.appInfoID = v; }},
-    {"sortInfoID", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.sortInfoID; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.sortInfoID = v; }},
-    {"uniqueIDSeed", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.uniqueIDSeed; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.uniqueIDSeed = v; }},
-    {"nextRecordListID", 0xFFFFFFFF, [](const DatabaseHeader& h) { return h.nextRecordListID; },
-     [](DatabaseHeader& h, std::uint32_t v) { h.nextRecordListID = v; }},
-    {"numRecords", 0xFFFF,
-     [](const DatabaseHeader& h) -> std::uint32_t { return static_cast<std::uint16_t>(h.numRecords); },
-     nullptr},
+    {"attributes", &DatabaseHeader::attributes},
+    {"version", &DatabaseHeader::version},
+    {"creationDate", &DatabaseHeader::creationDate},
+    {"modificationDate", &DatabaseHeader::modificationDate},
+    {"lastBackupDate", &DatabaseHeader::lastBackupDate},
+    {"modificationNumber", &DatabaseHeader::modificationNumber},
+    {"appInfoID", &DatabaseHeader::appInfoID},
+    {"sortInfoID", &DatabaseHeader::sortInfoID},
+    {"uniqueIDSeed", &DatabaseHeader::uniqueIDSeed},
+    {"nextRecordListID", &DatabaseHeader::nextRecordListID},
+    {"numRecords", &DatabaseHeader::numRecords},
 }};
+
+std::uint32_t HeaderField::largest() const {
+    return std::visit(
+        [](auto field) -> std::uint32_t {
+            using Value = std::remove_cvref_t<decltype(std::declval<DatabaseHeader>().*field)>;
+            return std::numeric_limits<std::make_unsigned_t<Value>>::max();
+        },
+        member);
+}
+
+std::uint32_t HeaderField::get(const DatabaseHeader& header) const {
+    return std::visit(
+        [&](auto field) -> std::uint32_t {
+            using Value = std::remove_cvref_t<decltype(header.*field)>;
+            return static_cast<std::make_unsigned_t<Value>>(header.*field);
+        },
+        member);
+}
+
+void HeaderField::set(DatabaseHeader& header, std::uint32_t value) const {
+    std::visit(
+        [&](auto field) {
+            using Value = std::remove_cvref_t<decltype(header.*field)>;
+            header.*field = static_cast<Value>(value);
+        },
+        member);
+}
 
 std::string TitleText(const DatabaseHeader& header) {
     return cp1252::BytesToUtf8(TrimSpaces(header.name.view()));

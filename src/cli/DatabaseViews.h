@@ -18,11 +18,17 @@ std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path);
 
 struct HeaderField {
     const char* name;
-    std::uint32_t largest;
-    std::uint32_t (*get)(const DatabaseHeader&); // the value held in memory, as unsigned
-    void (*set)(DatabaseHeader&, std::uint32_t); // nullptr: follows from the puzzles, never set by hand
+    // numRecords, the only signed field, follows from the puzzles and is never set by hand.
+    std::variant<std::uint16_t DatabaseHeader::*, std::uint32_t DatabaseHeader::*,
+                 std::int16_t DatabaseHeader::*>
+        member;
+
+    bool followsFromPuzzles() const { return std::holds_alternative<std::int16_t DatabaseHeader::*>(member); }
+    std::uint32_t largest() const;
+    // The value held in memory, as unsigned.
+    std::uint32_t get(const DatabaseHeader& header) const;
+    void set(DatabaseHeader& header, std::uint32_t value) const;
 };
-// Every numeric field of the header, in the order of the file.
 extern const std::array<HeaderField, 11> kHeaderFields;
 
 std::string TitleText(const DatabaseHeader& header);

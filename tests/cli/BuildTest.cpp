@@ -1,6 +1,7 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
+#include "DatabaseFiles.h"
 #include "PdbCodec.h"
 #include "PdbFixture.h"
 
@@ -22,12 +23,9 @@ namespace {
 
 // What the editor writes when it opens the file and saves it again.
 std::vector<std::uint8_t> SavedByTheEditor(const std::vector<std::uint8_t>& bytes) {
-    const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(bytes));
-    PuzzleStore store;
-    for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
-        store(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
-    }
-    return EncodeDatabase(decoded.header, store);
+    PuzzleDatabase database;
+    AdoptDatabase(database, std::get<DecodedDatabase>(DecodeDatabase(bytes)), "");
+    return EncodeDatabase(database.Header, database.Puzzles);
 }
 
 ToolResult Build(const std::string& output, const std::string& input, std::vector<std::string> more = {}) {
