@@ -82,7 +82,7 @@ public:
             return;
         }
         if (TrimSpaces(*text).empty()) {
-            warn("the title given is blank, so the title stays " + TitleText(header()));
+            warn("the title given is blank, so the title stays " + inQuotes(TitleText(header())));
             return;
         }
         if (text->size() > kTitleTyped) {
