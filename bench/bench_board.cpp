@@ -33,24 +33,17 @@ void BM_StoreAndShow255(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreAndShow255);
 
+void BM_LayoutPhrase(benchmark::State& state, const std::string& phrase) {
+    for (auto _ : state) {
+        auto result = LayoutPhrase(phrase);
+        benchmark::DoNotOptimize(result);
+    }
+}
 // 26 one-letter words fill all four rows: the search weighs every way to break them.
-void BM_LayoutLongPhrase(benchmark::State& state) {
-    const std::string phrase = "a b c d e f g h i j k l m n o p q r s t u v w x y z";
-    for (auto _ : state) {
-        auto result = LayoutPhrase(phrase);
-        benchmark::DoNotOptimize(result);
-    }
-}
-BENCHMARK(BM_LayoutLongPhrase);
-
+BENCHMARK_CAPTURE(BM_LayoutPhrase, alphabet_four_full_rows,
+                  std::string("a b c d e f g h i j k l m n o p q r s t u v w x y z"));
 // The longest phrase that is searched at all, and no break fits it.
-void BM_LayoutPhraseThatDoesNotFit(benchmark::State& state) {
-    const std::string phrase = "a b c d e f g h i j k l m n o p q r s t u v w x y z a b";
-    for (auto _ : state) {
-        auto result = LayoutPhrase(phrase);
-        benchmark::DoNotOptimize(result);
-    }
-}
-BENCHMARK(BM_LayoutPhraseThatDoesNotFit);
+BENCHMARK_CAPTURE(BM_LayoutPhrase, longest_searched_does_not_fit,
+                  std::string("a b c d e f g h i j k l m n o p q r s t u v w x y z a b"));
 
 } // namespace
