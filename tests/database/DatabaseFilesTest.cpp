@@ -242,6 +242,15 @@ TEST(SaveDatabase, TwiceInARowWritesTheSameBytesAndReport)
     }
 }
 
+TEST(SaveDatabase, NameAtTheFolderLimitCanBeSaved)
+{
+    TempFolder folder;
+    const std::string path = folder.file(std::string(251, 'n') + ".pdb"); // 255 characters
+    ScriptedDialogs dialogs;
+    ASSERT_EQ(SaveDatabase(OneBlankPuzzle(path), dialogs), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(path).size(), 179u);
+}
+
 TEST(SaveDatabase, FollowsASymbolicLinkAndKeepsPermissions)
 {
     TempFolder folder;
