@@ -91,10 +91,9 @@ std::string temporaryName(const fs::path& target)
 {
     static std::mt19937 generator{std::random_device{}()};
     // A shortened name keeps the temporary file within the folder's name length limit.
-    std::string name(".");
-    name.append(target.filename().string(), 0, 64);
-    name.append("." + std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000) + ".tmp");
-    return name;
+    const std::string base = target.filename().string().substr(0, 64);
+    const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000);
+    return std::string(".").append(base).append(".").append(suffix).append(".tmp");
 }
 
 } // namespace
