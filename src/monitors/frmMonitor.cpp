@@ -108,15 +108,35 @@ std::int32_t frmMonitor::layOut() {
     if (m_monitorClass == nullptr) {
         return MonitorError::ObjectNotSet;
     }
-    MonitorPlatform& platform = m_monitorClass->platform();
-    const MonitorResult<TwipScale> scale = readTwipScale(platform);
+    const MonitorResult<TwipScale> scale = readTwipScale(m_monitorClass->platform());
     if (scale.failed()) {
         return scale.error;
     }
     if (const std::int32_t error = applyDesign(scale.value); error != MonitorError::None) {
         return error;
     }
+    if (const std::int32_t error = copyDesktop(); error != MonitorError::None) {
+        return error;
+    }
+    const MonitorResult<QSize> picture = pictureSize(scale.value.x);
+    if (picture.failed()) {
+        return picture.error;
+    }
+    m_picDesktop->resize(picture.value);
+    if (const std::int32_t error = m_picDesktop->setScale(m_deskLeft, m_deskTop, m_deskWidth, m_deskHeight);
+        error != MonitorError::None) {
+        return error;
+    }
+    const MonitorValue minimumPromptWidth = pixelsFromTwips(MinimumPromptTwips, scale.value.x);
+    if (minimumPromptWidth.failed()) {
+        return minimumPromptWidth.error;
+    }
+    fitToPicture(minimumPromptWidth.value);
+    m_monitorClass->CenterFormOnMonitor(*this, m_owner);
+    return placeMonitorButtons();
+}
 
+std::int32_t frmMonitor::copyDesktop() {
     for (const auto& [field, read] : {std::pair{&m_deskHeight, &clsMonitors::DesktopHeight},
                                       std::pair{&m_deskWidth, &clsMonitors::DesktopWidth},
                                       std::pair{&m_deskLeft, &clsMonitors::DesktopLeft},
@@ -127,11 +147,14 @@ std::int32_t frmMonitor::layOut() {
         }
         *field = value.value;
     }
+    return MonitorError::None;
+}
 
-    // The picture is as wide as a quarter of the monitor that holds the dialog, not yet visible.
-    const MonitorValue hwnd = platform.WindowHandle(*this);
+MonitorResult<QSize> frmMonitor::pictureSize(double tx) const {
+    // A quarter of the width of the monitor that holds the dialog, which is not visible yet.
+    const MonitorValue hwnd = m_monitorClass->platform().WindowHandle(*this);
     if (hwnd.failed()) {
-        return hwnd.error;
+        return {{}, hwnd.error};
     }
     const std::int32_t hMonitor = m_monitorClass->GetMonitorFromWindow(hwnd.value, MONITOR_DEFAULTTOPRIMARY);
     std::int32_t monitorWidth = 0;
@@ -144,34 +167,32 @@ std::int32_t frmMonitor::layOut() {
     if (monitorWidth == 0) {
         monitorWidth = m_deskWidth;
     }
-    const double pictureWidth = monitorWidth * PictureScale;
+    const double width = monitorWidth * PictureScale;
+    if (width == 0) {
+        return {{}, MonitorError::DivisionByZero};
+    }
     // The height does not follow the desktop's aspect ratio; this is the picture's long-standing shape.
-    const MonitorValue roundedTx = nearest(scale.value.x);
+    const MonitorValue roundedTx = nearest(tx);
     if (roundedTx.failed()) {
-        return roundedTx.error;
+        return {{}, roundedTx.error};
     }
     const MonitorValue deskWidthOverTx = truncDiv(m_deskWidth, roundedTx.value);
     if (deskWidthOverTx.failed()) {
-        return deskWidthOverTx.error;
-    }
-    if (pictureWidth == 0) {
-        return MonitorError::DivisionByZero;
+        return {{}, deskWidthOverTx.error};
     }
     const double k = m_deskWidth > m_deskHeight ? PictureScale * 2 : PictureScale * 3;
-    const double pictureHeight = m_deskHeight * (deskWidthOverTx.value / pictureWidth) * k;
-    const MonitorValue width = nearest(pictureWidth);
-    const MonitorValue height = nearest(pictureHeight);
-    if (width.failed() || height.failed()) {
-        return MonitorError::Overflow;
+    const double height = m_deskHeight * (deskWidthOverTx.value / width) * k;
+    const MonitorValue roundedWidth = nearest(width);
+    const MonitorValue roundedHeight = nearest(height);
+    if (roundedWidth.failed() || roundedHeight.failed()) {
+        return {{}, MonitorError::Overflow};
     }
-    m_picDesktop->resize(width.value, height.value);
-    if (const std::int32_t error = m_picDesktop->setScale(m_deskLeft, m_deskTop, m_deskWidth, m_deskHeight);
-        error != MonitorError::None) {
-        return error;
-    }
+    return {QSize(roundedWidth.value, roundedHeight.value)};
+}
 
-    // Size the outside from the picture; the frame keeps its own thickness. Creating the window
-    // first lets the frame be measured where the system can tell it before the dialog is shown.
+void frmMonitor::fitToPicture(std::int32_t minimumPromptWidth) {
+    // The outside is 20 pixels wider than the picture and the frame keeps its own thickness. Creating
+    // the window first lets the frame be measured, where the system can tell it before it is shown.
     winId();
     const QSize frame = frameGeometry().size() - size();
     resize(m_picDesktop->width() + 20 - frame.width(), 24 + m_cmdOK->height() + m_picDesktop->height());
@@ -180,15 +201,8 @@ std::int32_t frmMonitor::layOut() {
                              static_cast<QWidget*>(m_cmdCancel)}) {
         control->move(control->x(), actionTop);
     }
-    const MonitorValue minimumPromptWidth = pixelsFromTwips(MinimumPromptTwips, scale.value.x);
-    if (minimumPromptWidth.failed()) {
-        return minimumPromptWidth.error;
-    }
-    placeActionButtons(minimumPromptWidth.value);
+    placeActionButtons(minimumPromptWidth);
     setFixedSize(size());
-
-    m_monitorClass->CenterFormOnMonitor(*this, m_owner);
-    return placeMonitorButtons();
 }
 
 std::int32_t frmMonitor::applyDesign(TwipScale scale) {

@@ -1,7 +1,9 @@
 #pragma once
 // The monitor picker: a scaled picture of the virtual desktop with a button for each monitor of the
 // list, placed and sized like the monitor, a prompt, and OK and Cancel. The buttons are named
-// "cmdMonitor_0", "cmdMonitor_1"... and OK and Cancel "cmdAction_0" and "cmdAction_1".
+// "cmdMonitor_0", "cmdMonitor_1"... and OK and Cancel "cmdAction_0" and "cmdAction_1". Sizes
+// designed in twips become pixels with the platform's twips per pixel, truncated. When a narrow
+// picture would leave the prompt less than 900 twips, the dialog grows to the right to make room.
 
 #include "MonitorArithmetic.h"
 
@@ -46,6 +48,9 @@ protected:
 private:
     std::int32_t layOut();
     std::int32_t applyDesign(TwipScale scale);
+    std::int32_t copyDesktop();
+    MonitorResult<QSize> pictureSize(double tx) const;
+    void fitToPicture(std::int32_t minimumPromptWidth);
     void placeActionButtons(std::int32_t minimumPromptWidth);
     std::int32_t placeMonitorButtons();
     QPushButton* addMonitorButton();
