@@ -9,6 +9,7 @@
 #include "clsMonitor.h"
 
 #include <cstdint>
+#include <utility>
 
 class QString;
 class QWidget;
@@ -33,8 +34,9 @@ public:
     std::int32_t GetMonitorFromWindow(std::int32_t hwnd, std::int32_t dwFlags) const;
     // Centres the form on the work area of the reference form's monitor, or of the primary monitor
     // when reference is null. The form's frame (outer) size and position are what is measured and
-    // moved; pixels come from twips by truncation toward zero. Without the multi-monitor calls the
-    // form is centred on the screen; after any other failure it stays where it is.
+    // moved (until the window exists Qt knows no frame, and its own size is measured); pixels come
+    // from twips by truncation toward zero. Without the multi-monitor calls the form is centred on
+    // the screen; after any other failure it stays where it is.
     void CenterFormOnMonitor(QWidget& FormToCenter, const QWidget* ReferenceForm = nullptr) const;
     // The handle of the monitor under the pixel; 0 when none qualifies, -1 when the lookup fails.
     std::int32_t GetMonitorFromXYPoint(std::int32_t x, std::int32_t y, std::int32_t dwFlags) const;
