@@ -90,8 +90,10 @@ fs::path replacementTarget(const fs::path& path, std::error_code& error)
 std::string temporaryName(const fs::path& target)
 {
     static std::mt19937 generator{std::random_device{}()};
-    return "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(generator() % 1000000) + ".tmp";
+    // A shortened name keeps the temporary file within the folder's name length limit.
+    const std::string base = target.filename().string().substr(0, 64);
+    const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000);
+    return std::string(".").append(base).append(".").append(suffix).append(".tmp");
 }
 
 } // namespace

@@ -78,6 +78,11 @@ struct RejectedFile {
     std::string message;                                // with "PATH" for the path
 };
 
+[[maybe_unused]] static void PrintTo(const RejectedFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LoadDatabaseRejects : public ::testing::TestWithParam<RejectedFile> {};
 
 TEST_P(LoadDatabaseRejects, TellsTheUserAndChangesNothing)
@@ -151,6 +156,11 @@ struct ReportCase {
     std::vector<FixturePuzzle> puzzles;
     std::string report; // empty: no report
 };
+
+[[maybe_unused]] static void PrintTo(const ReportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProblemReportTexts : public ::testing::TestWithParam<ReportCase> {};
 
@@ -242,6 +252,15 @@ TEST(SaveDatabase, TwiceInARowWritesTheSameBytesAndReport)
     }
 }
 
+TEST(SaveDatabase, NameAtTheFolderLimitCanBeSaved)
+{
+    TempFolder folder;
+    const std::string path = folder.file(std::string(251, 'n') + ".pdb"); // 255 characters
+    ScriptedDialogs dialogs;
+    ASSERT_EQ(SaveDatabase(OneBlankPuzzle(path), dialogs), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(path).size(), 179u);
+}
+
 TEST(SaveDatabase, FollowsASymbolicLinkAndKeepsPermissions)
 {
     TempFolder folder;
@@ -267,6 +286,11 @@ struct FailedSave {
     const char* reason;
     bool hadFile;
 };
+
+[[maybe_unused]] static void PrintTo(const FailedSave& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SaveDatabaseFails : public ::testing::TestWithParam<FailedSave> {};
 

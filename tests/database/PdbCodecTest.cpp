@@ -141,6 +141,11 @@ struct LayoutCase {
     std::size_t recordSize;
 };
 
+[[maybe_unused]] static void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PdbCodecLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PdbCodecLayouts, EachPuzzleComesFromTheOffsetItsEntryGives)
@@ -191,6 +196,11 @@ struct BrokenFile {
     Rejection::Kind kind;
     const char* detail; // a part of the detail that says where
 };
+
+[[maybe_unused]] static void PrintTo(const BrokenFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PdbCodecRejects : public ::testing::TestWithParam<BrokenFile> {};
 
