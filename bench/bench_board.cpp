@@ -1,0 +1,49 @@
+// The board's round trip through a record for a full database, and laying long phrases out.
+#include "BoardLayout.h"
+#include "BoardModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+using namespace quorbix;
+
+namespace {
+
+void BM_StoreAndShow255(benchmark::State& state) {
+    std::vector<PuzzleRecord> records(kStoreSlots);
+    std::vector<Board> boards;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].Row1 = "*the quick  *";
+        records[i].Row2 = " brown fox    ";
+        records[i].Row3 = "  jumps over  ";
+        records[i].Row4 = "*the lazy dog*";
+        records[i].Category = "Pangram " + std::to_string(i + 1);
+        boards.push_back(BoardFromRecord(records[i]));
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            StoreBoard(boards[i], records[i]);
+            boards[i] = BoardFromRecord(records[i]);
+        }
+        benchmark::DoNotOptimize(boards.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
+}
+BENCHMARK(BM_StoreAndShow255);
+
+void BM_LayoutPhrase(benchmark::State& state, const std::string& phrase) {
+    for (auto _ : state) {
+        auto result = LayoutPhrase(phrase);
+        benchmark::DoNotOptimize(result);
+    }
+}
+// 26 one-letter words fill all four rows: the search weighs every way to break them.
+BENCHMARK_CAPTURE(BM_LayoutPhrase, alphabet_four_full_rows,
+                  std::string("a b c d e f g h i j k l m n o p q r s t u v w x y z"));
+// The longest phrase that is searched at all, and no break fits it.
+BENCHMARK_CAPTURE(BM_LayoutPhrase, longest_searched_does_not_fit,
+                  std::string("a b c d e f g h i j k l m n o p q r s t u v w x y z a b"));
+
+} // namespace

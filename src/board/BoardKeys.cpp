@@ -1,0 +1,82 @@
+#include "BoardKeys.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace quorbix {
+namespace {
+
+constexpr std::string_view kPunctuation = "!@#$%^&*()-+=/:;\"',.<>?";
+
+// The arrow map: for each key, the first rule whose range holds the cell gives the target, either
+// a fixed cell or the cell moved by an offset.
+struct ArrowRule {
+    ArrowKey key;
+    std::int16_t first;
+    std::int16_t last;
+    std::int16_t fixedTarget; // -1: the target is the cell plus `offset`
+    std::int16_t offset;
+};
+
+// clang-format off
+constexpr ArrowRule kArrowMap[] = {
+    {ArrowKey::Left, 0, 0, 51, 0},     // wrap to the last cell
+    {ArrowKey::Left, 1, 51, -1, -1},
+    {ArrowKey::Right, 51, 51, 0, 0},   // wrap to the first cell
+    {ArrowKey::Right, 0, 50, -1, 1},
+    {ArrowKey::Up, 0, 11, -1, 40},     // wrap to row 4
+    {ArrowKey::Up, 12, 12, 0, 0},      // diagonal from the long row's end
+    {ArrowKey::Up, 25, 25, 11, 0},     // diagonal from the long row's end
+    {ArrowKey::Up, 13, 24, -1, -13},
+    {ArrowKey::Up, 26, 39, -1, -14},
+    {ArrowKey::Up, 40, 51, -1, -13},
+    {ArrowKey::Down, 0, 11, -1, 13},
+    {ArrowKey::Down, 12, 25, -1, 14},
+    {ArrowKey::Down, 26, 26, 40, 0},   // diagonal from the long row's end
+    {ArrowKey::Down, 39, 39, 51, 0},   // diagonal from the long row's end
+    {ArrowKey::Down, 27, 38, -1, 13},
+    {ArrowKey::Down, 40, 51, -1, -40}, // wrap to row 1
+};
+// clang-format on
+
+bool IsCell(std::int16_t cell) {
+    return cell >= 0 && cell < kCellCount;
+}
+
+} // namespace
+
+bool IsBoardCharacter(char upperCased) {
+    return (upperCased >= 'A' && upperCased <= 'Z') || upperCased == ' ' ||
+           kPunctuation.find(upperCased) != std::string_view::npos;
+}
+
+std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key) {
+    for (const ArrowRule& rule : kArrowMap) {
+        if (rule.key == key && cell >= rule.first && cell <= rule.last) {
+            return rule.fixedTarget >= 0 ? rule.fixedTarget : static_cast<std::int16_t>(cell + rule.offset);
+        }
+    }
+    return cell;
+}
+
+void DeleteInRow(Board& board, std::int16_t cell) {
+    if (!IsCell(cell)) {
+        return;
+    }
+    const auto first = board.cells.begin() + cell;
+    const auto last = board.cells.begin() + LastCellOfRow(cell);
+    std::move(first + 1, last + 1, first);
+    last->assign(1, ' ');
+}
+
+void InsertInRow(Board& board, std::int16_t cell) {
+    if (!IsCell(cell)) {
+        return;
+    }
+    const auto first = board.cells.begin() + cell;
+    const auto last = board.cells.begin() + LastCellOfRow(cell);
+    std::move_backward(first, last, last + 1);
+    first->assign(1, ' ');
+}
+
+} // namespace quorbix

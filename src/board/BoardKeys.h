@@ -1,0 +1,26 @@
+#pragma once
+// Typing and moving on the board: the characters a cell accepts, where the arrow keys lead, and
+// Insert and Delete inside a row.
+
+#include "BoardModel.h"
+
+#include <cstdint>
+
+namespace quorbix {
+
+// The 50-character board alphabet: A-Z, space, ! @ # $ % ^ & * ( ) - + = / : ; " ' , . < > ?
+// Callers pass the typed character already upper-cased, so a lower-case letter counts as its capital.
+bool IsBoardCharacter(char upperCased);
+
+enum class ArrowKey { Left, Up, Right, Down };
+// The cell an arrow key moves to from `cell`, wrapping at the board's edges; a cell outside 0..51
+// goes nowhere (the result is the cell itself).
+std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key);
+
+// Delete: the rest of the row closes up to the left over `cell`, and the row's last cell becomes " ".
+void DeleteInRow(Board& board, std::int16_t cell);
+// Insert: the rest of the row moves right from `cell`, the last cell's text is lost, `cell` becomes " ".
+// Both leave the other rows alone and do nothing for a cell outside 0..51.
+void InsertInRow(Board& board, std::int16_t cell);
+
+} // namespace quorbix

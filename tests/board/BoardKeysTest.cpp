@@ -1,0 +1,125 @@
+#include "BoardKeys.h"
+#include "BoardRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+using namespace quorbix;
+using namespace quorbix::testing;
+
+TEST(BoardKeys, TheAlphabetIsExactlyFiftyCharacters) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ !@#$%^&*()-+=/:;\"',.<>?";
+    ASSERT_EQ(kAlphabet.size(), 50u);
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        EXPECT_EQ(IsBoardCharacter(c), kAlphabet.find(c) != std::string_view::npos) << "byte " << byte;
+    }
+}
+
+TEST(BoardKeys, ArrowMap) {
+    struct Case {
+        std::int16_t cell;
+        ArrowKey key;
+        std::int16_t target;
+    };
+    using enum ArrowKey;
+    const std::vector<Case> cases = {
+        // Left and Right run through the cells in order and wrap at the ends.
+        {0, Left, 51},
+        {1, Left, 0},
+        {12, Left, 11},
+        {26, Left, 25},
+        {51, Left, 50},
+        {51, Right, 0},
+        {0, Right, 1},
+        {11, Right, 12},
+        {39, Right, 40},
+        {50, Right, 51},
+        // Up: row 1 wraps to row 4; the ends of row 2 go diagonally; rows 2 to 3 straight.
+        {0, Up, 40},
+        {11, Up, 51},
+        {12, Up, 0},
+        {25, Up, 11},
+        {13, Up, 0},
+        {24, Up, 11},
+        {26, Up, 12},
+        {39, Up, 25},
+        {30, Up, 16},
+        {40, Up, 27},
+        {51, Up, 38},
+        // Down: the ends of row 3 go diagonally; row 4 wraps to row 1.
+        {0, Down, 13},
+        {11, Down, 24},
+        {12, Down, 26},
+        {25, Down, 39},
+        {26, Down, 40},
+        {39, Down, 51},
+        {27, Down, 40},
+        {38, Down, 51},
+        {40, Down, 0},
+        {51, Down, 11},
+        // A cell that is not on the board goes nowhere.
+        {52, Right, 52},
+        {-1, Left, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArrowTarget(c.cell, c.key), c.target)
+            << "cell " << c.cell << ", key " << static_cast<int>(c.key);
+    }
+}
+
+TEST(BoardKeys, LeftAndRightUndoEachOtherEverywhere) {
+    for (std::int16_t cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(ArrowTarget(ArrowTarget(cell, ArrowKey::Right), ArrowKey::Left), cell);
+        for (ArrowKey key : {ArrowKey::Left, ArrowKey::Up, ArrowKey::Right, ArrowKey::Down}) {
+            const auto target = ArrowTarget(cell, key);
+            EXPECT_TRUE(target >= 0 && target < kCellCount) << "cell " << cell;
+        }
+    }
+}
+
+TEST(BoardKeys, InsertAndDeleteStayInTheRow) {
+    const Rows start{"HELLO  WORLD", "ABCDEFGHIJKLMN", "OPQRSTUVWXYZ!?", "GOOD BYE NOW"};
+    struct Case {
+        bool insert;
+        std::int16_t cell;
+        Rows expected;
+    };
+    const std::vector<Case> cases = {
+        {false, 5, {"HELLO WORLD ", start[1], start[2], start[3]}},
+        {true, 0, {" HELLO  WORL", start[1], start[2], start[3]}},
+        {false, 0, {"ELLO  WORLD ", start[1], start[2], start[3]}},
+        {false, 11, {"HELLO  WORL ", start[1], start[2], start[3]}},
+        {true, 11, {"HELLO  WORL ", start[1], start[2], start[3]}},
+        {true, 12, {start[0], " ABCDEFGHIJKLM", start[2], start[3]}},
+        {false, 18, {start[0], "ABCDEFHIJKLMN ", start[2], start[3]}},
+        {true, 18, {start[0], "ABCDEF GHIJKLM", start[2], start[3]}},
+        {false, 25, {start[0], "ABCDEFGHIJKLM ", start[2], start[3]}},
+        {false, 26, {start[0], start[1], "PQRSTUVWXYZ!? ", start[3]}},
+        {true, 32, {start[0], start[1], "OPQRST UVWXYZ!", start[3]}},
+        {true, 39, {start[0], start[1], "OPQRSTUVWXYZ! ", start[3]}},
+        {true, 40, {start[0], start[1], start[2], " GOOD BYE NO"}},
+        {false, 44, {start[0], start[1], start[2], "GOODBYE NOW "}},
+        {false, 51, {start[0], start[1], start[2], "GOOD BYE NO "}},
+        {true, 52, start},
+        {false, -1, start},
+    };
+    for (const Case& c : cases) {
+        Board board = BoardOfRows(start, "Category");
+        (c.insert ? InsertInRow : DeleteInRow)(board, c.cell);
+        EXPECT_EQ(RowsOf(board), c.expected) << (c.insert ? "Insert" : "Delete") << " in cell " << c.cell;
+        EXPECT_EQ(board.category, "Category");
+    }
+}
+
+TEST(BoardKeys, InsertAndDeleteMoveCellTextsWhole) {
+    Board board = BoardOfRows(kDistinctRows);
+    board.cells[13] = "";
+    board.cells[14] = "XY";
+    DeleteInRow(board, 12);
+    EXPECT_EQ(RowsOf(board)[1], "[][XY]PQRSTUVWXYZ ");
+    InsertInRow(board, 12);
+    EXPECT_EQ(RowsOf(board)[1], " [][XY]PQRSTUVWXYZ");
+}
