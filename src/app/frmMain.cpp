@@ -14,6 +14,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTimer>
 
 #include <vector>
 
@@ -41,6 +43,19 @@ constexpr int kClientWidth = 8520;
 constexpr int kClientHeight = 4560 + 255 + 120;
 
 const std::string kExitTitle = "Exit Quorbix Puzzle Editor";
+
+// Its thumb stands for the one puzzle shown, rather than for the ten that a click in the trough passes.
+class PuzzleScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void initStyleOption(QStyleOptionSlider* option) const override
+    {
+        QScrollBar::initStyleOption(option);
+        option->pageStep = singleStep();
+    }
+};
 
 QLabel* makeLabel(QWidget& parent, const char* name, const QString& caption, const QRect& place)
 {
@@ -125,7 +140,7 @@ void frmMain::buildBoard()
     m_puzzleNumber->setBackgroundRole(QPalette::Dark);           // the workspace grey
     m_puzzleNumber->setForegroundRole(QPalette::HighlightedText); // light text on it
 
-    m_scrollBar = new QScrollBar(Qt::Horizontal, client);
+    m_scrollBar = new PuzzleScrollBar(Qt::Horizontal, client);
     m_scrollBar->setObjectName(QStringLiteral("hscPuzzle"));
     m_scrollBar->setGeometry(twipsRect(1920, 4560, 4695, 255));
     m_scrollBar->setRange(1, 200);
@@ -216,6 +231,16 @@ void frmMain::hscPuzzleChange(int value)
 {
     if (m_hscPuzzleTag) {
         ShowPuzzle(static_cast<std::int16_t>(value), false);
+    }
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // The load handler centred the window before it had a frame; once shown, the frame counts too.
+        QTimer::singleShot(0, this, [this] { m_app.CenterForm(*this); });
     }
 }
 

@@ -57,6 +57,7 @@ public:
 protected:
     // The unload handler: the exit question, then store, save and end.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoard();
@@ -72,6 +73,7 @@ private:
     QScrollBar* m_scrollBar = nullptr;
     std::int16_t m_currentPuzzle = 0;
     bool m_hscPuzzleTag = true;
+    bool m_shownOnce = false;
 };
 
 } // namespace quorbix

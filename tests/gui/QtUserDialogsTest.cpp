@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace quorbix {
@@ -136,7 +138,7 @@ TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled)
     QtUserDialogs dialogs;
     whenShown<QFileDialog>([&](QFileDialog& dialog) {
         dialog.selectFile(QString::fromStdString(chosen));
-        dialog.accept();
+        static_cast<QDialog&>(dialog).accept(); // as the Open button does
     });
     EXPECT_EQ(dialogs.ShowOpen(setup), chosen);
 
