@@ -1,0 +1,42 @@
+#pragma once
+// The monitor calls answered from Qt's screens, in Qt's device-independent pixels. A monitor handle
+// is a number given to each QScreen the first time this platform sees it, and a window handle one
+// given to each top-level widget; both stay the same for the object's life. Needs a QApplication.
+
+#include "HandleRegistry.h"
+#include "MonitorPlatform.h"
+
+#include <QRect>
+
+class QScreen;
+
+namespace quorbix {
+
+class QtMonitorPlatform : public MonitorPlatform {
+public:
+    QtMonitorPlatform() = default;
+
+    // SM_CMONITORS counts Qt's screens; the SM_*VIRTUALSCREEN metrics are the primary screen's
+    // virtual geometry; any other index reads 0.
+    MonitorValue GetSystemMetrics(std::int32_t nIndex) override;
+    // The screen that the rectangle overlaps most.
+    MonitorValue MonitorFromRect(const RECT& lprc, std::int32_t dwFlags) override;
+    // The screen that the window's frame overlaps most.
+    MonitorValue MonitorFromWindow(std::int32_t hwnd, std::int32_t dwFlags) override;
+    // rcMonitor is the screen's geometry, rcWork its available geometry.
+    MonitorValue GetMonitorInfoA(std::int32_t hMonitor, MONITORINFO& lpmi) override;
+    // The primary screen; twips per pixel follow its logical dpi (15 at 96 dpi).
+    MonitorResult<double> ScreenWidth() override;
+    MonitorResult<double> ScreenHeight() override;
+    MonitorResult<double> TwipsPerPixelX() override;
+    MonitorResult<double> TwipsPerPixelY() override;
+    MonitorValue WindowHandle(const QWidget& window) override;
+
+private:
+    std::int32_t monitorFromArea(const QRect& area, std::int32_t dwFlags);
+
+    HandleRegistry<QScreen> m_screens;
+    HandleRegistry<const QWidget> m_windows;
+};
+
+} // namespace quorbix
