@@ -1,3 +1,4 @@
+#include "AppLook.h"
 #include "DatabaseFiles.h"
 #include "EditorApp.h"
 #include "ScriptedDialogs.h"
@@ -38,6 +39,8 @@ const std::vector<const char*> kEditingCommandNames = {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { installFontSubstitutes(); } // as the program does before its first window
+
     // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
     // range set to the puzzles, puzzle 1 shown.
     std::string openFixture(const std::string& name)
