@@ -98,7 +98,7 @@ void frmMain::buildBoard()
     client->setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
     client->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25));
     setCentralWidget(client);
-    m_menuKeysFirst = new MenuKeysFirst(*this);
+    auto* menuKeysFirst = new MenuKeysFirst(*this);
 
     auto* rule = new QFrame(client);
     rule->setObjectName(QStringLiteral("Line1"));
@@ -106,7 +106,7 @@ void frmMain::buildBoard()
     rule->setAutoFillBackground(true);
     rule->setBackgroundRole(QPalette::Dark); // the button-shadow colour
 
-    QLabel* puzzleHeading = makeLabel(*client, "Label2", tr("&Puzzle:"), twipsRect(720, 120, 7095, 255));
+    QLabel* puzzleHeading = makeLabel(*client, "Label2", QStringLiteral("&Puzzle:"), twipsRect(720, 120, 7095, 255));
 
     const QFont cellFont = windowsFont(QStringLiteral("Arial"), 20.25, true);
     for (std::size_t row = 0; row < kBoardRows.size(); ++row) {
@@ -119,19 +119,19 @@ void frmMain::buildBoard()
             cell->setFont(cellFont);
             cell->setGeometry(twipsRect(kRowPlaces[row].left + kCellPitch * k, kRowPlaces[row].top, kCellWidth,
                                         kCellHeight));
-            m_menuKeysFirst->watch(*cell);
+            menuKeysFirst->watch(*cell);
             m_cells[static_cast<std::size_t>(index)] = cell;
         }
     }
     puzzleHeading->setBuddy(m_cells[0]);
 
-    QLabel* categoryHeading = makeLabel(*client, "Label1", tr("&Category:"), twipsRect(1920, 3360, 4695, 255));
+    QLabel* categoryHeading = makeLabel(*client, "Label1", QStringLiteral("&Category:"), twipsRect(1920, 3360, 4695, 255));
     m_category = new QLineEdit(client);
     m_category->setObjectName(QStringLiteral("txtCategory"));
     m_category->setAlignment(Qt::AlignCenter);
     m_category->setFont(windowsFont(QStringLiteral("Arial"), 14.25, true, true));
     m_category->setGeometry(twipsRect(1920, 3600, 4695, 495));
-    m_menuKeysFirst->watch(*m_category);
+    menuKeysFirst->watch(*m_category);
     categoryHeading->setBuddy(m_category);
 
     m_puzzleNumber = makeLabel(*client, "lblPuzzleNumber", QString(), twipsRect(1920, 4320, 4695, 255));

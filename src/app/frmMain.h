@@ -17,7 +17,6 @@ class QScrollBar;
 namespace quorbix {
 
 class EditorApp;
-class MenuKeysFirst;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -66,7 +65,6 @@ private:
     void hscPuzzleChange(int value);
 
     EditorApp& m_app;
-    MenuKeysFirst* m_menuKeysFirst = nullptr;
     std::array<QLineEdit*, kCellCount> m_cells{};
     QLineEdit* m_category = nullptr;
     QLabel* m_puzzleNumber = nullptr;
