@@ -1,0 +1,20 @@
+#pragma once
+// The main window's menu bar: every item with its caption, access key and window-wide shortcut.
+// Items are found by objectName (the item's name, e.g. "mnuFileNew"); separators are actions too.
+
+#include <array>
+
+class QMainWindow;
+
+namespace quorbix {
+
+// Disabled until the first puzzle is shown; enabled in this order.
+inline constexpr std::array<const char*, 13> kEditingCommands = {
+    "mnuFileSave",       "mnuEditAdd",        "mnuEditDelete",    "mnuEditShiftUp", "mnuEditShiftDown",
+    "mnuEditLineLeft",   "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",    "mnuEditCenter",
+    "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
+};
+
+void buildMainMenu(QMainWindow& window);
+
+} // namespace quorbix

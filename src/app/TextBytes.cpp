@@ -1,0 +1,17 @@
+#include "TextBytes.h"
+
+#include "Windows1252.h"
+
+namespace quorbix {
+
+QString textFromBytes(std::string_view bytes)
+{
+    return QString::fromStdString(cp1252::BytesToUtf8(bytes));
+}
+
+std::string bytesFromText(const QString& text)
+{
+    return cp1252::Utf8ToBytes(text.toStdString());
+}
+
+} // namespace quorbix

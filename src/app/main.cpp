@@ -1,0 +1,25 @@
+// Main: the monitor list and an empty database path (EditorApp), then the main window, modeless and
+// without owner; from then on everything happens in event handlers until EndProgram.
+
+#include "AppLook.h"
+#include "EditorApp.h"
+#include "QtUserDialogs.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Only the exit question ends the program, never the last window closing on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Quorbix Puzzle Editor"));
+    QApplication::setWindowIcon(quorbix::appIcon());
+    quorbix::installFontSubstitutes();
+
+    quorbix::QtUserDialogs dialogs;
+    quorbix::EditorApp app(dialogs);
+    quorbix::frmMain window(app);
+    window.show();
+    return QApplication::exec();
+}

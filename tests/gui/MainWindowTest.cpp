@@ -1,0 +1,547 @@
+#include "AppLook.h"
+#include "DatabaseFiles.h"
+#include "EditorApp.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+
+namespace quorbix {
+namespace {
+
+using quorbix::testing::DialogCall;
+using quorbix::testing::ReadBytes;
+using quorbix::testing::ScriptedDialogs;
+using quorbix::testing::TempFolder;
+
+const std::string kExitQuestion = "Are you sure you want to exit the puzzle editor?";
+const std::string kExitTitle = "Exit Quorbix Puzzle Editor";
+
+const std::vector<const char*> kEditingCommandNames = {
+    "mnuFileSave",       "mnuEditAdd",       "mnuEditDelete", "mnuEditShiftUp", "mnuEditShiftDown",
+    "mnuEditLineLeft",   "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft", "mnuEditCenter",
+    "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { installFontSubstitutes(); } // as the program does before its first window
+
+    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
+    // range set to the puzzles, puzzle 1 shown.
+    std::string openFixture(const std::string& name)
+    {
+        const std::string path = folder.file(name);
+        std::filesystem::copy_file(std::string(QUORBIX_TEST_DATA) + "/" + name, path);
+        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
+        window.setCurrentPuzzle(0);
+        window.hscPuzzle()->setMinimum(1);
+        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
+        window.ShowPuzzle(1, false);
+        return path;
+    }
+
+    void showActive()
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QLineEdit* cell(int index) const { return window.txtLetterBoard(static_cast<std::int16_t>(index)); }
+
+    // The row's cells joined, as the user reads them.
+    QString row(std::size_t rowIndex) const
+    {
+        QString text;
+        for (std::int16_t k = 0; k < kBoardRows[rowIndex].cellCount; ++k) {
+            text += cell(kBoardRows[rowIndex].firstCell + k)->text();
+        }
+        return text;
+    }
+
+    const PuzzleRecord& puzzle(std::int16_t number) { return app.database().Puzzles(number); }
+
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    int endCalls = 0;
+    EditorApp app{dialogs, [this] { ++endCalls; }};
+    frmMain window{app};
+};
+
+TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
+{
+    EXPECT_EQ(window.objectName(), "frmMain");
+    EXPECT_EQ(window.windowTitle(), "Quorbix Puzzle Editor 1.0");
+    EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 0 of 0");
+    EXPECT_EQ(window.CurrentPuzzle(), 0);
+    EXPECT_TRUE(window.hscPuzzleTag());
+    EXPECT_EQ(TrimSpaces(app.database().Header.name.view()), "Unnamed Puzzle Database");
+    EXPECT_EQ(app.database().Header.numRecords, 1);
+    EXPECT_TRUE(app.database().DatabasePath.empty());
+    EXPECT_NE(app.AppMonitors(), nullptr);
+
+    for (int i = 0; i < kCellCount; ++i) {
+        EXPECT_EQ(cell(i)->text(), " ") << i;
+        EXPECT_FALSE(cell(i)->isEnabled()) << i;
+    }
+    EXPECT_EQ(window.txtCategory()->text(), "");
+    EXPECT_FALSE(window.txtCategory()->isEnabled());
+    QScrollBar* scroll = window.hscPuzzle();
+    EXPECT_FALSE(scroll->isEnabled());
+    EXPECT_EQ(scroll->minimum(), 1);
+    EXPECT_EQ(scroll->maximum(), 200);
+    EXPECT_EQ(scroll->value(), 1);
+    EXPECT_EQ(scroll->singleStep(), 1);
+    EXPECT_EQ(scroll->pageStep(), 10);
+
+    const std::set<QString> alwaysAvailable = {"mnuFileNew",  "mnuFileOpen",        "mnuFileExit",
+                                               "mnuHelpHelp", "mnuHelpAboutEditor", "mnuHelpAboutQuorbix"};
+    int commands = 0;
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action->objectName().startsWith("mnu") && !action->isSeparator()) {
+            ++commands;
+            EXPECT_EQ(action->isEnabled(), alwaysAvailable.count(action->objectName()) == 1)
+                << action->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(commands, 19);
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        EXPECT_TRUE(menu->isEnabled());
+    }
+
+    window.ShowPuzzle(0, false); // no puzzle to show: still nothing to edit
+    EXPECT_FALSE(cell(0)->isEnabled());
+    EXPECT_FALSE(window.action("mnuFileSave")->isEnabled());
+}
+
+TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut)
+{
+    struct Item {
+        QString name;
+        QString caption;
+        QString shortcut;
+        bool operator==(const Item&) const = default;
+    };
+    const std::vector<Item> expected = {
+        {"mnuFile", "&File", ""},
+        {"mnuFileNew", "&New Puzzle Database", "Ctrl+N"},
+        {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
+        {"mnuFileSep1", "-", ""},
+        {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
+        {"mnuFileSep2", "-", ""},
+        {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
+        {"mnuEdit", "&Edit", ""},
+        {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
+        {"mnuEditSep1", "-", ""},
+        {"mnuEditAdd", "&Add New Puzzle", "Ctrl+A"},
+        {"mnuEditDelete", "&Delete Current Puzzle", ""},
+        {"mnuEditSep2", "-", ""},
+        {"mnuEditLineLeft", "Align Line &Left", "Ctrl+L"},
+        {"mnuEditLineCenter", "Align Line &Center", "Ctrl+C"},
+        {"mnuEditLineRight", "Align Line &Right", "Ctrl+R"},
+        {"mnuEditSep3", "-", ""},
+        {"mnuEditLeft", "Align All Left", ""},
+        {"mnuEditCenter", "Align All Center", ""},
+        {"mnuEditRight", "Align All Right", ""},
+        {"mnuEditSep4", "-", ""},
+        {"mnuEditShiftUp", "Shift Puzzle &Up", "Ctrl+U"},
+        {"mnuEditShiftDown", "Shift Puzzle &Down", "Ctrl+D"},
+        {"mnuEditSep5", "-", ""},
+        {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
+        {"mnuHelp", "&Help", ""},
+        {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
+        {"mnuHelpSep1", "-", ""},
+        {"mnuHelpAboutEditor", "About &Puzzle Editor", "F2"},
+        {"mnuHelpAboutQuorbix", "About &Quorbix", "F3"},
+    };
+
+    std::vector<Item> shown;
+    for (const QAction* menuAction : window.menuBar()->actions()) {
+        const QMenu* menu = menuAction->menu();
+        ASSERT_NE(menu, nullptr);
+        shown.push_back({menu->objectName(), menu->title(), ""});
+        for (const QAction* action : menu->actions()) {
+            shown.push_back({action->objectName(), action->isSeparator() ? "-" : action->text(),
+                             action->shortcut().toString(QKeySequence::PortableText)});
+            if (!action->shortcut().isEmpty()) {
+                EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut) << action->objectName().toStdString();
+            }
+        }
+    }
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i], expected[i]) << "entry " << i << ": " << shown[i].name.toStdString() << " "
+                                         << shown[i].caption.toStdString() << " "
+                                         << shown[i].shortcut.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, BoardControlsStandWhereTheLayoutPutsThem)
+{
+    struct Place {
+        int cell;
+        QRect rect;
+    };
+    // Rows 1 and 4 start one cell further right: cell 0 stands above cell 13, cell 40 below cell 27.
+    for (const Place& place : std::vector<Place>{{0, {48, 24, 33, 42}},
+                                                 {11, {488, 24, 33, 42}},
+                                                 {12, {8, 72, 33, 42}},
+                                                 {13, {48, 72, 33, 42}},
+                                                 {25, {528, 72, 33, 42}},
+                                                 {26, {8, 120, 33, 42}},
+                                                 {39, {528, 120, 33, 42}},
+                                                 {40, {48, 168, 33, 42}},
+                                                 {51, {488, 168, 33, 42}}}) {
+        EXPECT_EQ(cell(place.cell)->geometry(), place.rect) << place.cell;
+    }
+    for (int i = 0; i < kCellCount; ++i) {
+        EXPECT_EQ(cell(i)->objectName(), QString("txtLetterBoard_%1").arg(i));
+        EXPECT_EQ(cell(i)->property("index").toInt(), i);
+        EXPECT_EQ(cell(i)->alignment(), Qt::AlignCenter);
+    }
+
+    const auto child = [&](const char* name) { return window.findChild<QWidget*>(name); };
+    EXPECT_EQ(child("Line1")->geometry(), QRect(0, 0, 568, 1));
+    EXPECT_EQ(child("Label2")->geometry(), QRect(48, 8, 473, 17));
+    EXPECT_EQ(child("Label1")->geometry(), QRect(128, 224, 313, 17));
+    EXPECT_EQ(child("txtCategory")->geometry(), QRect(128, 240, 313, 33));
+    EXPECT_EQ(child("lblPuzzleNumber")->geometry(), QRect(128, 288, 313, 17));
+    EXPECT_EQ(child("hscPuzzle")->geometry(), QRect(128, 304, 313, 17));
+    EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "&Puzzle:");
+    EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "&Category:");
+    EXPECT_EQ(window.hscPuzzle()->orientation(), Qt::Horizontal);
+
+    struct FontCase {
+        QWidget* widget;
+        QString family;
+        qreal points;
+        bool bold;
+        bool italic;
+    };
+    for (const FontCase& c : std::vector<FontCase>{{cell(0), "Arial", 20.25, true, false},
+                                                   {cell(51), "Arial", 20.25, true, false},
+                                                   {window.txtCategory(), "Arial", 14.25, true, true},
+                                                   {window.lblPuzzleNumber(), "MS Sans Serif", 8.25, true, false}}) {
+        const QFont font = c.widget->font();
+        EXPECT_EQ(font.family(), c.family) << c.widget->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points) << c.widget->objectName().toStdString();
+        EXPECT_EQ(font.bold(), c.bold) << c.widget->objectName().toStdString();
+        EXPECT_EQ(font.italic(), c.italic) << c.widget->objectName().toStdString();
+        // Without Arial installed, its metric-compatible stand-in draws the text, not whatever is left.
+        const QString drawnWith = QFontInfo(font).family();
+        EXPECT_TRUE(drawnWith == c.family || drawnWith == "Liberation Sans") << drawnWith.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, TabWalksCellsCategoryAndScrollBarAndAccessKeysReachTheirBoxes)
+{
+    openFixture("three-puzzles.pdb");
+    showActive();
+
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.txtCategory());
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(0));
+
+    std::vector<QWidget*> order;
+    for (int i = 1; i < kCellCount; ++i) {
+        order.push_back(cell(i));
+    }
+    order.push_back(window.txtCategory());
+    order.push_back(window.hscPuzzle());
+    order.push_back(cell(0));
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing)
+{
+    openFixture("three-puzzles.pdb");
+
+    EXPECT_EQ(row(0), "            ");
+    EXPECT_EQ(row(1), "    HELLO     ");
+    EXPECT_EQ(row(2), "    WORLD     ");
+    EXPECT_EQ(row(3), "            ");
+    EXPECT_EQ(window.txtCategory()->text(), "Greeting");
+    EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 1 of 3");
+    EXPECT_EQ(window.CurrentPuzzle(), 1);
+    EXPECT_EQ(window.hscPuzzle()->value(), 1);
+    EXPECT_TRUE(window.hscPuzzleTag());
+
+    EXPECT_TRUE(window.hscPuzzle()->isEnabled());
+    EXPECT_TRUE(window.txtCategory()->isEnabled());
+    for (int i = 0; i < kCellCount; ++i) {
+        EXPECT_TRUE(cell(i)->isEnabled()) << i;
+    }
+    for (const char* name : kEditingCommandNames) {
+        EXPECT_TRUE(window.action(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, MovingToAnotherPuzzleStoresTheBoardIntoTheShownOneOnly)
+{
+    openFixture("three-puzzles.pdb");
+    const PuzzleRecord second = puzzle(2);
+    const PuzzleRecord third = puzzle(3);
+
+    cell(0)->setText("Q");
+    cell(51)->setText("!");
+    window.txtCategory()->setText("  Animals  ");
+    window.hscPuzzle()->setValue(2);
+
+    EXPECT_EQ(puzzle(1).Row1.view(), "*q           * ");
+    EXPECT_EQ(puzzle(1).Row2.view(), "    hello      ");
+    EXPECT_EQ(puzzle(1).Row4.view(), "*           !* ");
+    EXPECT_EQ(puzzle(1).Category.view(), "Animals        ");
+    EXPECT_EQ(puzzle(2), second);
+    EXPECT_EQ(row(0), "   THE CAT  ");
+    EXPECT_EQ(row(1), "  SAT ON THE  ");
+    EXPECT_EQ(row(2), "     MAT      ");
+    EXPECT_EQ(window.txtCategory()->text(), "Phrase");
+    EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 2 of 3");
+    EXPECT_EQ(window.CurrentPuzzle(), 2);
+
+    // Called directly, ShowPuzzle moves the scroll bar itself; that must not store the board again.
+    cell(12)->setText("X");
+    window.ShowPuzzle(3, false);
+    EXPECT_EQ(puzzle(2).Row2.view(), "x sat on the   ");
+    EXPECT_EQ(puzzle(3), third);
+    EXPECT_EQ(window.hscPuzzle()->value(), 3);
+    EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 3 of 3");
+    EXPECT_EQ(window.txtCategory()->text(), "");
+
+    // The page step of 10 stops at the last puzzle; nothing changes at the end of the range.
+    window.hscPuzzle()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(window.CurrentPuzzle(), 3);
+    window.hscPuzzle()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(window.CurrentPuzzle(), 2);
+    EXPECT_EQ(row(1), "X SAT ON THE  ");
+}
+
+TEST_F(MainWindowTest, ShowPuzzleDiscardingTheBoardLeavesTheShownPuzzleAlone)
+{
+    openFixture("three-puzzles.pdb");
+    const PuzzleRecord first = puzzle(1);
+    cell(16)->setText("J");
+    window.ShowPuzzle(2, true);
+    EXPECT_EQ(puzzle(1), first);
+    EXPECT_EQ(row(0), "   THE CAT  ");
+}
+
+TEST_F(MainWindowTest, ShowPuzzleZeroChangesNothing)
+{
+    openFixture("three-puzzles.pdb");
+    cell(3)->setText("Z");
+    window.txtCategory()->setText("Edited");
+    const Board board = window.readBoard();
+    const PuzzleStore puzzles = app.database().Puzzles;
+
+    for (bool discard : {false, true}) {
+        window.ShowPuzzle(0, discard);
+        EXPECT_EQ(window.readBoard(), board);
+        EXPECT_EQ(app.database().Puzzles, puzzles);
+        EXPECT_EQ(window.CurrentPuzzle(), 1);
+        EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 1 of 3");
+        EXPECT_TRUE(window.hscPuzzleTag());
+    }
+}
+
+TEST_F(MainWindowTest, ScrollBarFlagDecidesWhetherItsChangesShowPuzzles)
+{
+    openFixture("three-puzzles.pdb");
+    const PuzzleStore puzzles = app.database().Puzzles;
+    cell(0)->setText("Z");
+
+    window.setHscPuzzleTag(false);
+    window.hscPuzzle()->setValue(2);
+    EXPECT_EQ(window.CurrentPuzzle(), 1);
+    EXPECT_EQ(cell(0)->text(), "Z");
+    EXPECT_EQ(app.database().Puzzles, puzzles);
+    EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 1 of 3");
+
+    // With the flag up again, a maximum below the value shows the puzzle at the new value, storing first.
+    window.setHscPuzzleTag(true);
+    window.hscPuzzle()->setValue(3);
+    cell(0)->setText("Y");
+    window.hscPuzzle()->setMaximum(2);
+    EXPECT_EQ(window.CurrentPuzzle(), 2);
+    EXPECT_EQ(puzzle(3).Row1.view(), "*y           * ");
+    EXPECT_EQ(row(0), "   THE CAT  ");
+}
+
+TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252)
+{
+    Board board = Board::Blank();
+    board.cells[5] = "\xE9";
+    board.category = "Caf\xE9";
+    window.showBoard(board);
+    EXPECT_EQ(cell(5)->text(), QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(window.txtCategory()->text(), QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(window.readBoard(), board);
+
+    cell(6)->setText(QString(QChar(0x0101))); // no byte for it
+    EXPECT_EQ(window.readBoard().cells[6], "?");
+
+    window.ClearBoard();
+    EXPECT_EQ(window.readBoard(), Board::Blank());
+}
+
+TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile)
+{
+    const std::string path = openFixture("three-puzzles.pdb");
+    const auto fileBefore = ReadBytes(path);
+    cell(0)->setText("Q");
+    const Board board = window.readBoard();
+    const PuzzleStore puzzles = app.database().Puzzles;
+
+    for (QAction* exit : {static_cast<QAction*>(nullptr), window.action("mnuFileExit")}) {
+        dialogs.clearCalls();
+        dialogs.answer(MsgBoxAnswer::No);
+        if (exit != nullptr) {
+            exit->trigger();
+        } else {
+            EXPECT_FALSE(window.close()); // the close box, the system menu and Alt+F4 arrive here
+        }
+        ASSERT_EQ(dialogs.calls().size(), 1u);
+        EXPECT_EQ(dialogs.lastCall().text, kExitQuestion);
+        EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Question);
+        EXPECT_EQ(dialogs.lastCall().title, kExitTitle);
+    }
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_NE(app.AppMonitors(), nullptr);
+    EXPECT_EQ(window.readBoard(), board);
+    EXPECT_EQ(app.database().Puzzles, puzzles);
+    EXPECT_EQ(window.CurrentPuzzle(), 1);
+    EXPECT_EQ(ReadBytes(path), fileBefore);
+}
+
+TEST_F(MainWindowTest, ExitAnsweredYesStoresTheBoardSavesAndEnds)
+{
+    const std::string path = openFixture("three-puzzles.pdb");
+    cell(0)->setText("Q");
+    dialogs.answer(MsgBoxAnswer::Yes);
+
+    EXPECT_TRUE(window.close());
+
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(app.AppMonitors(), nullptr);
+    EXPECT_EQ(puzzle(1).Row1.view(), "*q           * ");
+    // Puzzle 3 is blank: the save warning comes first, and the program still ends.
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.calls()[1].title, "Warning");
+    PuzzleDatabase saved;
+    ASSERT_TRUE(LoadDatabase(saved, path, dialogs));
+    EXPECT_EQ(saved.Puzzles(1).Row1.view(), "*q           * ");
+}
+
+TEST_F(MainWindowTest, ExitRightAfterStartWritesNoFile)
+{
+    dialogs.answer(MsgBoxAnswer::Yes);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved)
+{
+    openFixture("three-puzzles.pdb");
+    app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
+    cell(0)->setText("Q");
+
+    dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::No);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_NE(app.AppMonitors(), nullptr);
+    ASSERT_EQ(dialogs.calls().size(), 4u); // question, warning, the failure, the second question
+    EXPECT_EQ(dialogs.calls()[2].style, MsgBoxStyle::Critical);
+    const DialogCall& second = dialogs.calls()[3];
+    EXPECT_EQ(second.text, "The puzzle database could not be saved.  Exit the puzzle editor anyway?  "
+                           "Your changes since the last save will be lost.");
+    EXPECT_EQ(second.style, MsgBoxStyle::QuestionDefaultNo);
+    EXPECT_EQ(second.title, kExitTitle);
+    EXPECT_EQ(cell(0)->text(), "Q");
+
+    dialogs.clearCalls();
+    dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::Yes);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(endCalls, 1);
+}
+
+TEST_F(MainWindowTest, MenuShortcutsWinOverTheFocusedCell)
+{
+    openFixture("three-puzzles.pdb");
+    showActive();
+    cell(5)->setFocus();
+    cell(5)->setText("K");
+
+    // Only the routing is under test here: what each command does is not.
+    for (const auto& [key, name] : std::vector<std::pair<Qt::Key, const char*>>{{Qt::Key_A, "mnuEditAdd"},
+                                                                               {Qt::Key_C, "mnuEditLineCenter"},
+                                                                               {Qt::Key_X, "mnuFileExit"},
+                                                                               {Qt::Key_E, "mnuEditClear"},
+                                                                               {Qt::Key_U, "mnuEditShiftUp"},
+                                                                               {Qt::Key_D, "mnuEditShiftDown"}}) {
+        QAction* action = window.action(name);
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keyClick(cell(5), key, Qt::ControlModifier);
+        EXPECT_EQ(triggered.count(), 1) << name;
+    }
+    EXPECT_EQ(cell(5)->text(), "K");
+}
+
+TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion)
+{
+    openFixture("three-puzzles.pdb");
+    showActive();
+    cell(20)->setFocus();
+    dialogs.answer(MsgBoxAnswer::No);
+
+    QTest::keyClick(cell(20), Qt::Key_X, Qt::ControlModifier);
+
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.lastCall().text, kExitQuestion);
+    EXPECT_EQ(cell(20)->text(), "O"); // not cut
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, WindowIsCentredOnThePrimaryMonitorAndHasAFixedSize)
+{
+    showActive();
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_NEAR(frame.center().x(), work.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), work.center().y(), 1);
+
+    EXPECT_EQ(window.centralWidget()->size(), QSize(568, 329));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size(), window.minimumSize());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window.windowIcon().isNull());
+
+    const QSize fixed = window.size();
+    window.resize(fixed + QSize(200, 100));
+    EXPECT_EQ(window.size(), fixed);
+}
+
+} // namespace
+} // namespace quorbix
