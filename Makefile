@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR ?= Ninja
 
-.PHONY: deps build run test test-sanitize fuzz bench clean
+.PHONY: deps build run test test-sanitize fuzz bench install uninstall package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -43,6 +43,32 @@ fuzz: deps
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+# Installs the programs and their desktop files under PREFIX (default /usr, as the package does);
+# DESTDIR stages them elsewhere, for a package of another kind. A live install refreshes the MIME,
+# menu and icon caches of the prefix, as the package's triggers would.
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	@if [ -z "$(DESTDIR)" ]; then $(call refresh_caches,$(INSTALLED_PREFIX)); fi
+
+# Removes what the last install put in place.
+uninstall:
+	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	@$(call refresh_caches,$(INSTALLED_PREFIX))
+
+# A Debian package in $(BUILD): apt install ./$(BUILD)/quorbix-editor_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+INSTALLED_PREFIX = $(or $(PREFIX),$(shell sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt))
+define refresh_caches
+  update-mime-database "$(1)/share/mime"; \
+  if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(1)/share/applications"; fi; \
+  if command -v gtk-update-icon-cache >/dev/null; then gtk-update-icon-cache -q -f -t "$(1)/share/icons/hicolor"; fi; \
+  if [ "$(1)" != /usr ]; then \
+    echo "Note: a file type defined under $(1)/share claims every .pdb file wherever that folder is searched before /usr/share."; \
+  fi
+endef
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
