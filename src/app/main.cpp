@@ -4,6 +4,7 @@
 #include "AppLook.h"
 #include "EditorApp.h"
 #include "QtUserDialogs.h"
+#include "QuitWhenShown.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     quorbix::QtUserDialogs dialogs;
     quorbix::EditorApp app(dialogs);
     quorbix::frmMain window(app);
+    quorbix::quitWhenShownIfAsked(window);
     window.show();
     return QApplication::exec();
 }
