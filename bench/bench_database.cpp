@@ -1,6 +1,7 @@
 // Decoding and encoding a full 255-puzzle database, in memory and through a file.
 #include "DatabaseFiles.h"
 #include "PdbCodec.h"
+#include "SilentDialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,12 +11,7 @@ using namespace quorbix;
 
 namespace {
 
-class SilentDialogs : public UserDialogs {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override { return MsgBoxAnswer::OK; }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ShowOpen(const FileDialogSetup&) override { return {}; }
-};
+using bench::SilentDialogs;
 
 PuzzleDatabase FullDatabase(const std::string& path)
 {

@@ -1,0 +1,22 @@
+#pragma once
+// Dialogs for benchmarks: OK to every message, cancel to every question of input. Messages are
+// counted, so that a benchmark that expects none can tell when something went wrong.
+
+#include "UserDialogs.h"
+
+namespace quorbix::bench {
+
+class SilentDialogs : public UserDialogs {
+public:
+    int messages = 0;
+
+    int MsgBox(const std::string&, int, const std::string&) override
+    {
+        ++messages;
+        return MsgBoxAnswer::OK;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ShowOpen(const FileDialogSetup&) override { return {}; }
+};
+
+} // namespace quorbix::bench

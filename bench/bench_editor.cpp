@@ -1,0 +1,383 @@
+// The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
+// each pair holds on a busy machine: start-up, stepping through 255 puzzles, and Open and Save
+// through the window against the codec alone. The ratios are printed after the table.
+#include "AppLook.h"
+#include "BoardModel.h"
+#include "DatabaseFiles.h"
+#include "EditorApp.h"
+#include "FileAccess.h"
+#include "PdbCodec.h"
+#include "SilentDialogs.h"
+#include "TextBytes.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace quorbix;
+using bench::SilentDialogs;
+
+namespace {
+
+const std::string kFullStore = std::string(QUORBIX_TEST_DATA) + "/full-255-puzzles.pdb";
+constexpr int kPuzzles = 255;
+
+// Shows the window and handles events until it has been painted: the moment the user sees it.
+bool showAndPaint(QWidget& window)
+{
+    class FirstPaint : public QObject {
+    public:
+        bool painted = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    window.installEventFilter(&watch);
+    window.show();
+    for (int round = 0; round < 100 && !watch.painted; ++round) {
+        QCoreApplication::processEvents();
+    }
+    window.removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// The editor's menu bar in numbers: commands, how many of them have a shortcut, separators.
+struct MenuShape {
+    const char* caption;
+    int commands;
+    int shortcuts;
+    int separators;
+};
+constexpr std::array<MenuShape, 3> kMenus = {{{"&File", 4, 4, 2}, {"&Edit", 11, 8, 5}, {"&Help", 3, 3, 1}}};
+
+// A QMainWindow with menus of the editor's shape, 52 plain line edits where the cells are and three
+// labels, in a client area of the editor's size; nothing more.
+class BareWindow : public QMainWindow {
+public:
+    BareWindow()
+    {
+        int key = 0;
+        for (const MenuShape& shape : kMenus) {
+            QMenu* menu = menuBar()->addMenu(QString::fromLatin1(shape.caption));
+            for (int i = 0; i < shape.commands; ++i) {
+                QAction* action = menu->addAction(QStringLiteral("Command %1").arg(i));
+                if (i < shape.shortcuts) {
+                    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + key++)));
+                }
+            }
+            for (int i = 0; i < shape.separators; ++i) {
+                menu->addSeparator();
+            }
+        }
+        auto* client = new QWidget(this);
+        client->setFixedSize(568, 329);
+        setCentralWidget(client);
+        for (int i = 0; i < kCellCount; ++i) {
+            auto* edit = new QLineEdit(client);
+            edit->setGeometry(8 + 40 * (i % 14), 24 + 48 * (i / 14), 33, 42);
+            edits[static_cast<std::size_t>(i)] = edit;
+        }
+        for (int top : {8, 224, 288}) {
+            (new QLabel(QStringLiteral("Label"), client))->setGeometry(128, top, 313, 17);
+        }
+    }
+
+    std::array<QLineEdit*, kCellCount> edits{};
+};
+
+// The program's start: the monitor list and the closed database exist before the window does.
+struct Editor {
+    SilentDialogs dialogs;
+    EditorApp app{dialogs, [] {}};
+};
+
+// What Open does after its dialogs: the file becomes the database, its first puzzle is shown.
+bool openInWindow(frmMain& window, const std::string& path)
+{
+    EditorApp& app = window.app();
+    if (!LoadDatabase(app.database(), path, app.dialogs())) {
+        return false;
+    }
+    window.setCurrentPuzzle(0);
+    window.hscPuzzle()->setRange(1, app.database().puzzleCount());
+    window.ShowPuzzle(1, false);
+    return true;
+}
+
+// Five rounds of each case, reported as their mean, median and spread; with the rounds interleaved
+// (main asks for that) a pair meets the same load on the machine.
+void sideBySide(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+std::vector<std::uint8_t> fullStoreBytes()
+{
+    auto read = ReadFileBytes(kFullStore);
+    return std::holds_alternative<std::vector<std::uint8_t>>(read) ? std::get<std::vector<std::uint8_t>>(read)
+                                                                   : std::vector<std::uint8_t>{};
+}
+
+// --- Start-up: construct and show until painted; tearing down is not timed.
+
+void BM_StartupEditorWindow(benchmark::State& state)
+{
+    Editor editor;
+    for (auto _ : state) {
+        auto window = std::make_unique<frmMain>(editor.app);
+        const bool painted = showAndPaint(*window);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the window was never painted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartupEditorWindow)->Apply(sideBySide);
+
+void BM_StartupBareWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<BareWindow>();
+        const bool painted = showAndPaint(*window);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the window was never painted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartupBareWindow)->Apply(sideBySide);
+
+// --- Stepping: one iteration moves the scroll bar through all 255 puzzles (2, 3, ... 255, 1), each
+// step storing the board into its puzzle and showing the next; then one round of events repaints.
+
+void BM_Step255PuzzlesEditor(benchmark::State& state)
+{
+    Editor editor;
+    frmMain window(editor.app);
+    if (!openInWindow(window, kFullStore) || !showAndPaint(window)) {
+        state.SkipWithError("cannot open the 255-puzzle database");
+        return;
+    }
+    QScrollBar* scrollBar = window.hscPuzzle();
+    for (auto _ : state) {
+        for (int step = 1; step <= kPuzzles; ++step) {
+            scrollBar->setValue(step % kPuzzles + 1);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (window.CurrentPuzzle() != 1 || editor.dialogs.messages != 0) {
+        state.SkipWithError("stepping went astray");
+    }
+    state.SetItemsProcessed(state.iterations() * kPuzzles);
+}
+BENCHMARK(BM_Step255PuzzlesEditor)->Apply(sideBySide);
+
+void BM_Step255PuzzlesBare(benchmark::State& state)
+{
+    // The texts the cells show for each puzzle, ready before timing starts.
+    PuzzleDatabase database;
+    SilentDialogs dialogs;
+    if (!LoadDatabase(database, kFullStore, dialogs)) {
+        state.SkipWithError("cannot open the 255-puzzle database");
+        return;
+    }
+    std::vector<std::array<QString, kCellCount>> texts(kPuzzles);
+    for (int p = 0; p < kPuzzles; ++p) {
+        const Board board = BoardFromRecord(database.Puzzles(static_cast<std::int16_t>(p + 1)));
+        for (std::size_t c = 0; c < board.cells.size(); ++c) {
+            texts[static_cast<std::size_t>(p)][c] = textFromBytes(board.cells[c]);
+        }
+    }
+    BareWindow window;
+    showAndPaint(window);
+    for (auto _ : state) {
+        for (const auto& puzzle : texts) {
+            for (std::size_t c = 0; c < puzzle.size(); ++c) {
+                window.edits[c]->setText(puzzle[c]);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kPuzzles);
+}
+BENCHMARK(BM_Step255PuzzlesBare)->Apply(sideBySide);
+
+// --- Open: reading the file, its checks and showing puzzle 1, against decoding bytes in memory.
+
+void BM_OpenThroughWindow(benchmark::State& state)
+{
+    Editor editor;
+    frmMain window(editor.app);
+    for (auto _ : state) {
+        if (!openInWindow(window, kFullStore)) {
+            state.SkipWithError("the 255-puzzle database was rejected");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenThroughWindow)->Apply(sideBySide);
+
+void BM_OpenDecodeOnly(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> bytes = fullStoreBytes();
+    for (auto _ : state) {
+        auto decoded = DecodeDatabase(bytes);
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(BM_OpenDecodeOnly)->Apply(sideBySide);
+
+// --- Save: storing the board and writing the file atomically (under TMPDIR), against encoding alone.
+
+void BM_SaveThroughWindow(benchmark::State& state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorbix-bench-editor";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "full.pdb").string();
+    std::filesystem::copy_file(kFullStore, path, std::filesystem::copy_options::overwrite_existing);
+    Editor editor;
+    frmMain window(editor.app);
+    if (!openInWindow(window, path)) {
+        state.SkipWithError("cannot open the copy of the 255-puzzle database");
+        return;
+    }
+    for (auto _ : state) {
+        window.ShowPuzzle(window.CurrentPuzzle(), false);
+        if (SaveDatabase(editor.app.database(), editor.dialogs) != SaveOutcome::Saved) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+    if (editor.dialogs.messages != 0) {
+        state.SkipWithError("the save showed a message");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveThroughWindow)->Apply(sideBySide);
+
+void BM_SaveEncodeOnly(benchmark::State& state)
+{
+    PuzzleDatabase database;
+    SilentDialogs dialogs;
+    if (!LoadDatabase(database, kFullStore, dialogs)) {
+        state.SkipWithError("cannot open the 255-puzzle database");
+        return;
+    }
+    for (auto _ : state) {
+        auto encoded = EncodeDatabase(database.Header, database.Puzzles);
+        benchmark::DoNotOptimize(encoded.data());
+    }
+}
+BENCHMARK(BM_SaveEncodeOnly)->Apply(sideBySide);
+
+// The console table, then each editor case's median time as a multiple of its counterpart's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        static constexpr std::array<std::array<const char*, 2>, 4> kPairs = {{
+            {"BM_StartupEditorWindow", "BM_StartupBareWindow"},
+            {"BM_Step255PuzzlesEditor", "BM_Step255PuzzlesBare"},
+            {"BM_OpenThroughWindow", "BM_OpenDecodeOnly"},
+            {"BM_SaveThroughWindow", "BM_SaveEncodeOnly"},
+        }};
+        for (const auto& [editor, bare] : kPairs) {
+            const auto e = m_medians.find(editor);
+            const auto b = m_medians.find(bare);
+            if (e != m_medians.end() && b != m_medians.end()) {
+                std::printf("ratio of medians %-24s / %-22s %8.1f\n", editor, bare, e->second / b->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_medians;
+};
+
+// The offscreen platform warns each time a fixed-size window is shown; it says nothing of the timings.
+QtMessageHandler g_nextMessageHandler = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        g_nextMessageHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    g_nextMessageHandler = qInstallMessageHandler(dropSizeHintWarnings);
+    QApplication application(argc, argv);
+    installFontSubstitutes();
+    // Another output format than the console's goes without the ratios.
+    const bool console = std::none_of(argv, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_format=") &&
+               std::string_view(argument) != "--benchmark_format=console";
+    });
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data()); // a later one on the command line wins
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return 1;
+    }
+    if (console) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
