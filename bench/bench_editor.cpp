@@ -302,7 +302,9 @@ void BM_SaveEncodeOnly(benchmark::State& state)
 }
 BENCHMARK(BM_SaveEncodeOnly)->Apply(sideBySide);
 
-// The console table, then each editor case's median time as a multiple of its counterpart's.
+// The console table, then each editor case's median times as multiples of its counterpart's: wall
+// time, and CPU time, which a machine busy with other work disturbs less (but which leaves out
+// waiting for the disk).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
@@ -311,7 +313,7 @@ public:
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -330,13 +332,18 @@ public:
             const auto e = m_medians.find(editor);
             const auto b = m_medians.find(bare);
             if (e != m_medians.end() && b != m_medians.end()) {
-                std::printf("ratio of medians %-24s / %-22s %8.1f\n", editor, bare, e->second / b->second);
+                std::printf("ratio of medians %-24s / %-22s   wall %7.1f   CPU %7.1f\n", editor, bare,
+                            e->second.wall / b->second.wall, e->second.cpu / b->second.cpu);
             }
         }
     }
 
 private:
-    std::map<std::string, double> m_medians;
+    struct Times {
+        double wall;
+        double cpu;
+    };
+    std::map<std::string, Times> m_medians;
 };
 
 // The offscreen platform warns each time a fixed-size window is shown; it says nothing of the timings.
