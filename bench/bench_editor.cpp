@@ -135,6 +135,17 @@ void sideBySide(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
+// The 255-puzzle database in memory; false, with the benchmark skipped, when it cannot be read.
+bool loadFullStore(benchmark::State& state, PuzzleDatabase& database)
+{
+    SilentDialogs dialogs;
+    if (LoadDatabase(database, kFullStore, dialogs)) {
+        return true;
+    }
+    state.SkipWithError("cannot open the 255-puzzle database");
+    return false;
+}
+
 std::vector<std::uint8_t> fullStoreBytes()
 {
     auto read = ReadFileBytes(kFullStore);
@@ -142,13 +153,13 @@ std::vector<std::uint8_t> fullStoreBytes()
                                                                    : std::vector<std::uint8_t>{};
 }
 
-// --- Start-up: construct and show until painted; tearing down is not timed.
+// --- Start-up: construct the window and show it until painted; tearing it down is not timed.
 
-void BM_StartupEditorWindow(benchmark::State& state)
+template <typename MakeWindow>
+void timeStartup(benchmark::State& state, MakeWindow makeWindow)
 {
-    Editor editor;
     for (auto _ : state) {
-        auto window = std::make_unique<frmMain>(editor.app);
+        auto window = makeWindow();
         const bool painted = showAndPaint(*window);
         state.PauseTiming();
         window.reset();
@@ -160,22 +171,17 @@ void BM_StartupEditorWindow(benchmark::State& state)
         }
     }
 }
+
+void BM_StartupEditorWindow(benchmark::State& state)
+{
+    Editor editor;
+    timeStartup(state, [&editor] { return std::make_unique<frmMain>(editor.app); });
+}
 BENCHMARK(BM_StartupEditorWindow)->Apply(sideBySide);
 
 void BM_StartupBareWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto window = std::make_unique<BareWindow>();
-        const bool painted = showAndPaint(*window);
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        if (!painted) {
-            state.SkipWithError("the window was never painted");
-            break;
-        }
-    }
+    timeStartup(state, [] { return std::make_unique<BareWindow>(); });
 }
 BENCHMARK(BM_StartupBareWindow)->Apply(sideBySide);
 
@@ -208,9 +214,7 @@ void BM_Step255PuzzlesBare(benchmark::State& state)
 {
     // The texts the cells show for each puzzle, ready before timing starts.
     PuzzleDatabase database;
-    SilentDialogs dialogs;
-    if (!LoadDatabase(database, kFullStore, dialogs)) {
-        state.SkipWithError("cannot open the 255-puzzle database");
+    if (!loadFullStore(state, database)) {
         return;
     }
     std::vector<std::array<QString, kCellCount>> texts(kPuzzles);
@@ -290,9 +294,7 @@ BENCHMARK(BM_SaveThroughWindow)->Apply(sideBySide);
 void BM_SaveEncodeOnly(benchmark::State& state)
 {
     PuzzleDatabase database;
-    SilentDialogs dialogs;
-    if (!LoadDatabase(database, kFullStore, dialogs)) {
-        state.SkipWithError("cannot open the 255-puzzle database");
+    if (!loadFullStore(state, database)) {
         return;
     }
     for (auto _ : state) {
