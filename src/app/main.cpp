@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     // Only the exit question ends the program, never the last window closing on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Quorbix Puzzle Editor"));
+    // Lets the desktop match the window with its menu entry (and icon) under Wayland as under X11.
+    QApplication::setDesktopFileName(QStringLiteral("quorbix-editor"));
     QApplication::setWindowIcon(quorbix::appIcon());
     quorbix::installFontSubstitutes();
 
