@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppLook.h"
+#include "DatabaseCommands.h"
 #include "DatabaseFiles.h"
 #include "EditorApp.h"
 #include "MainMenu.h"
@@ -81,6 +82,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     layout()->activate();
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
+    connectDatabaseCommands(*this);
     loadForm();
 }
 
