@@ -1,9 +1,4 @@
-#include "AppLook.h"
-#include "DatabaseFiles.h"
-#include "EditorApp.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "frmMain.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +20,6 @@ namespace {
 
 using quorbix::testing::DialogCall;
 using quorbix::testing::ReadBytes;
-using quorbix::testing::ScriptedDialogs;
-using quorbix::testing::TempFolder;
 
 const std::string kExitQuestion = "Are you sure you want to exit the puzzle editor?";
 const std::string kExitTitle = "Exit Quorbix Puzzle Editor";
@@ -37,51 +30,7 @@ const std::vector<const char*> kEditingCommandNames = {
     "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
 };
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { installFontSubstitutes(); } // as the program does before its first window
-
-    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
-    // range set to the puzzles, puzzle 1 shown.
-    std::string openFixture(const std::string& name)
-    {
-        const std::string path = folder.file(name);
-        std::filesystem::copy_file(std::string(QUORBIX_TEST_DATA) + "/" + name, path);
-        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
-        window.setCurrentPuzzle(0);
-        window.hscPuzzle()->setMinimum(1);
-        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
-        window.ShowPuzzle(1, false);
-        return path;
-    }
-
-    void showActive()
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    QLineEdit* cell(int index) const { return window.txtLetterBoard(static_cast<std::int16_t>(index)); }
-
-    // The row's cells joined, as the user reads them.
-    QString row(std::size_t rowIndex) const
-    {
-        QString text;
-        for (std::int16_t k = 0; k < kBoardRows[rowIndex].cellCount; ++k) {
-            text += cell(kBoardRows[rowIndex].firstCell + k)->text();
-        }
-        return text;
-    }
-
-    const PuzzleRecord& puzzle(std::int16_t number) { return app.database().Puzzles(number); }
-
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    int endCalls = 0;
-    EditorApp app{dialogs, [this] { ++endCalls; }};
-    frmMain window{app};
-};
+class MainWindowTest : public quorbix::testing::WindowFixture {};
 
 TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
 {
