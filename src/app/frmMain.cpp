@@ -3,6 +3,7 @@
 #include "AppLook.h"
 #include "BoardKeyHandler.h"
 #include "DatabaseFiles.h"
+#include "EditCommands.h"
 #include "EditorApp.h"
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
@@ -83,6 +84,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     m_boardKeys = new BoardKeyHandler(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
+    connectEditCommands(*this);
     loadForm();
 }
 
