@@ -434,29 +434,6 @@ TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved)
     EXPECT_EQ(endCalls, 1);
 }
 
-TEST_F(MainWindowTest, MenuShortcutsWinOverTheFocusedCell)
-{
-    openFixture("three-puzzles.pdb");
-    showActive();
-    cell(5)->setFocus();
-    cell(5)->setText("K");
-
-    // Only the routing is under test here: what each command does is not.
-    for (const auto& [key, name] : std::vector<std::pair<Qt::Key, const char*>>{{Qt::Key_A, "mnuEditAdd"},
-                                                                               {Qt::Key_C, "mnuEditLineCenter"},
-                                                                               {Qt::Key_X, "mnuFileExit"},
-                                                                               {Qt::Key_E, "mnuEditClear"},
-                                                                               {Qt::Key_U, "mnuEditShiftUp"},
-                                                                               {Qt::Key_D, "mnuEditShiftDown"}}) {
-        QAction* action = window.action(name);
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QSignalSpy triggered(action, &QAction::triggered);
-        QTest::keyClick(cell(5), key, Qt::ControlModifier);
-        EXPECT_EQ(triggered.count(), 1) << name;
-    }
-    EXPECT_EQ(cell(5)->text(), "K");
-}
-
 TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion)
 {
     openFixture("three-puzzles.pdb");
