@@ -71,20 +71,25 @@ constexpr std::array<std::pair<Qt::Key, ArrowKey>, 4> kArrows{{{Qt::Key_Left, Ar
 
 } // namespace
 
-BoardKeyHandler::BoardKeyHandler(frmMain& window) : QObject(&window), m_window(window)
+BoardKeyHandler::BoardKeyHandler(frmMain& window)
+    : QObject(&window), m_window(window), m_category(window.txtCategory())
 {
     for (std::int16_t index = 0; index < kCellCount; ++index) {
         m_window.txtLetterBoard(index)->installEventFilter(this);
     }
-    m_window.txtCategory()->installEventFilter(this);
+    m_category->installEventFilter(this);
 }
 
 bool BoardKeyHandler::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window.txtCategory()) {
+    // Focus events still arrive while the window is being torn down: nothing here may ask it then.
+    if (watched == m_category) {
         return categoryEvent(event);
     }
-    auto* cell = static_cast<QLineEdit*>(watched);
+    auto* cell = qobject_cast<QLineEdit*>(watched); // null once the cell is past its own destructor
+    if (cell == nullptr) {
+        return false;
+    }
     return cellEvent(*cell, static_cast<std::int16_t>(cell->property("index").toInt()), event);
 }
 
@@ -185,7 +190,7 @@ bool BoardKeyHandler::categoryEvent(QEvent* event)
 
 bool BoardKeyHandler::filterCategoryText(const QString& typed)
 {
-    QLineEdit* box = m_window.txtCategory();
+    QLineEdit* box = m_category;
     // The whole text counts, selected or not: typing over a selection still stops at 15.
     qsizetype length = box->text().size();
     QString accepted;

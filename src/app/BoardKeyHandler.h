@@ -36,6 +36,7 @@ private:
     bool filterCategoryText(const QString& typed);
 
     frmMain& m_window;
+    QLineEdit* m_category;
     std::int16_t m_currentCell = 0;
 };
 
