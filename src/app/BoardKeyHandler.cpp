@@ -53,6 +53,22 @@ KeyRole roleOf(const QKeyEvent& key)
     return alt || meta ? KeyRole::Swallowed : KeyRole::Typed;
 }
 
+// Whether the box must not see the key: its own editing goes on, swallowed keys stop here, and a
+// typed character goes to `onTyped`, which tells whether it took the key.
+template <typename OnTyped>
+bool consumesKey(const QKeyEvent& key, OnTyped onTyped)
+{
+    switch (roleOf(key)) {
+    case KeyRole::OwnEditing:
+        return false;
+    case KeyRole::Swallowed:
+        return true;
+    case KeyRole::Typed:
+        return onTyped();
+    }
+    return true;
+}
+
 // The board character a typed character stands for: its capital, when that is in the alphabet.
 std::optional<char> boardCharacter(QChar typed)
 {
@@ -139,16 +155,10 @@ bool BoardKeyHandler::cellKeyPressed(QLineEdit& cell, std::int16_t index, const 
             return true;
         }
     }
-    switch (roleOf(key)) {
-    case KeyRole::OwnEditing:
-        return false;
-    case KeyRole::Swallowed:
-        return true;
-    case KeyRole::Typed:
+    return consumesKey(key, [&] {
         typeInCell(index, key.text());
-        return true;
-    }
-    return true;
+        return true; // a cell never inserts a typed character itself
+    });
 }
 
 void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed)
@@ -172,14 +182,9 @@ bool BoardKeyHandler::categoryEvent(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        switch (roleOf(key)) {
-        case KeyRole::OwnEditing:
-            return false;
-        case KeyRole::Swallowed:
-            return true;
-        case KeyRole::Typed:
-            return key.key() != Qt::Key_Backspace && filterCategoryText(key.text());
-        }
+        // Backspace always works.
+        return consumesKey(key,
+                           [&] { return key.key() != Qt::Key_Backspace && filterCategoryText(key.text()); });
     }
     if (event->type() == QEvent::InputMethod) {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
