@@ -20,11 +20,11 @@ namespace {
 
 constexpr int kCategoryTypingLimit = 15;
 
-// What a key press means to a box. Qt brings the key and its character in one event; a Windows edit
-// box saw the character on its own, and only for keys that type one.
+// What a key press means to a box. Qt brings the key and its character in one event; the board's
+// rules are about the character, and only for keys that type one.
 enum class KeyRole {
     OwnEditing, // the box's own handling: moving, Tab, Delete, and Ctrl combinations (paste, undo, ...)
-    Swallowed,  // Alt or Meta with a key: a box would insert the character, a Windows box never did
+    Swallowed,  // Alt or Meta with a key: a line edit would insert the character, which is no typing
     Typed,      // a character typed, control characters such as Backspace, Enter and Escape included
 };
 
@@ -34,7 +34,7 @@ KeyRole roleOf(const QKeyEvent& key)
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete) {
         return KeyRole::OwnEditing;
     }
-    // These reach a Windows box as characters, whatever text the platform gives them.
+    // Typed control characters, whatever text the platform gives them.
     const bool controlCharacter = code == Qt::Key_Backspace || code == Qt::Key_Return ||
                                   code == Qt::Key_Enter || code == Qt::Key_Escape;
     if (key.text().isEmpty() && !controlCharacter) {

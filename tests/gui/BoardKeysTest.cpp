@@ -177,7 +177,7 @@ TEST_F(BoardKeysTest, ShiftedAndAltGrCharactersAreTyped)
     const std::vector<Typed> keys = {
         {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
         {Qt::Key_Exclam, Qt::ShiftModifier, "!", "!"},
-        {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", "@"}, // AltGr as Windows reports it
+        {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", "@"}, // AltGr, as some systems report it
         {Qt::Key_Asterisk, Qt::KeypadModifier, "*", "*"},
     };
     for (const Typed& key : keys) {
