@@ -1,4 +1,3 @@
-#include "DatabaseFiles.h"
 #include "WindowTest.h"
 
 #include <QAction>
@@ -31,21 +30,7 @@ const std::vector<const char*> kEditingCommandNames = {
     "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
 };
 
-class MainWindowTest : public quorbix::testing::WindowTest {
-protected:
-    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
-    // range set to the puzzles, puzzle 1 shown.
-    std::string openFixture(const std::string& name)
-    {
-        const std::string path = copyFixture(name);
-        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
-        window.setCurrentPuzzle(0);
-        window.hscPuzzle()->setMinimum(1);
-        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
-        window.ShowPuzzle(1, false);
-        return path;
-    }
-};
+class MainWindowTest : public quorbix::testing::WindowTest {};
 
 TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
 {
@@ -447,29 +432,6 @@ TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved)
     dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::Yes);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(endCalls, 1);
-}
-
-TEST_F(MainWindowTest, MenuShortcutsWinOverTheFocusedCell)
-{
-    openFixture("three-puzzles.pdb");
-    showActive();
-    cell(5)->setFocus();
-    cell(5)->setText("K");
-
-    // Only the routing is under test here: what each command does is not.
-    for (const auto& [key, name] : std::vector<std::pair<Qt::Key, const char*>>{{Qt::Key_A, "mnuEditAdd"},
-                                                                               {Qt::Key_C, "mnuEditLineCenter"},
-                                                                               {Qt::Key_X, "mnuFileExit"},
-                                                                               {Qt::Key_E, "mnuEditClear"},
-                                                                               {Qt::Key_U, "mnuEditShiftUp"},
-                                                                               {Qt::Key_D, "mnuEditShiftDown"}}) {
-        QAction* action = window.action(name);
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QSignalSpy triggered(action, &QAction::triggered);
-        QTest::keyClick(cell(5), key, Qt::ControlModifier);
-        EXPECT_EQ(triggered.count(), 1) << name;
-    }
-    EXPECT_EQ(cell(5)->text(), "K");
 }
 
 TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion)

@@ -2,12 +2,14 @@
 // The real main window over scripted dialogs, with a temporary folder for the files it reads and writes.
 
 #include "AppLook.h"
+#include "DatabaseFiles.h"
 #include "EditorApp.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "frmMain.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,20 @@ protected:
         return path;
     }
 
+    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
+    // range set to the puzzles, puzzle 1 shown.
+    std::string openFixture(const std::string& name)
+    {
+        const std::string path = copyFixture(name);
+        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
+        window.setCurrentPuzzle(0);
+        window.hscPuzzle()->setMinimum(1);
+        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
+        window.ShowPuzzle(1, false);
+        return path;
+    }
+
+    // Focus events reach the widgets only in the active window.
     void showActive()
     {
         window.show();
