@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
 #include "TextBytes.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,13 +22,6 @@
 
 namespace quorbix {
 namespace {
-
-// Positions and sizes are kept in twips, as the layout was drawn; 15 twips are one pixel at 96 dpi.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    constexpr int twipsPerPixel = 15;
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
-}
 
 struct RowPlace {
     int left;
