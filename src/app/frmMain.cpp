@@ -3,6 +3,7 @@
 #include "AppLook.h"
 #include "DatabaseFiles.h"
 #include "EditorApp.h"
+#include "HelpMenu.h"
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
 #include "TextBytes.h"
@@ -75,6 +76,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     layout()->activate();
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
+    connectHelpMenu(*this);
     loadForm();
 }
 
