@@ -1,9 +1,4 @@
-#include "AppLook.h"
-#include "DatabaseFiles.h"
-#include "EditorApp.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "frmMain.h"
+#include "EditorFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,9 +19,8 @@ namespace quorbix {
 namespace {
 
 using quorbix::testing::DialogCall;
+using quorbix::testing::EditorFixture;
 using quorbix::testing::ReadBytes;
-using quorbix::testing::ScriptedDialogs;
-using quorbix::testing::TempFolder;
 
 const std::string kExitQuestion = "Are you sure you want to exit the puzzle editor?";
 const std::string kExitTitle = "Exit Quorbix Puzzle Editor";
@@ -37,33 +31,8 @@ const std::vector<const char*> kEditingCommandNames = {
     "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public EditorFixture {
 protected:
-    static void SetUpTestSuite() { installFontSubstitutes(); } // as the program does before its first window
-
-    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
-    // range set to the puzzles, puzzle 1 shown.
-    std::string openFixture(const std::string& name)
-    {
-        const std::string path = folder.file(name);
-        std::filesystem::copy_file(std::string(QUORBIX_TEST_DATA) + "/" + name, path);
-        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
-        window.setCurrentPuzzle(0);
-        window.hscPuzzle()->setMinimum(1);
-        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
-        window.ShowPuzzle(1, false);
-        return path;
-    }
-
-    void showActive()
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    QLineEdit* cell(int index) const { return window.txtLetterBoard(static_cast<std::int16_t>(index)); }
-
     // The row's cells joined, as the user reads them.
     QString row(std::size_t rowIndex) const
     {
@@ -75,12 +44,6 @@ protected:
     }
 
     const PuzzleRecord& puzzle(std::int16_t number) { return app.database().Puzzles(number); }
-
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    int endCalls = 0;
-    EditorApp app{dialogs, [this] { ++endCalls; }};
-    frmMain window{app};
 };
 
 TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
