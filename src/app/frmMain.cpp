@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppLook.h"
+#include "DatabaseCommands.h"
 #include "DatabaseFiles.h"
 #include "EditorApp.h"
 #include "HelpMenu.h"
@@ -76,6 +77,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     layout()->activate();
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
+    connectDatabaseCommands(*this);
     connectHelpMenu(*this);
     loadForm();
 }

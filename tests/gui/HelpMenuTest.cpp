@@ -1,7 +1,7 @@
 #include "AboutPictures.h"
 #include "BrowserCatcher.h"
-#include "EditorFixture.h"
 #include "WebAddresses.h"
+#include "WindowTest.h"
 #include "frmAbout.h"
 #include "frmAboutQuorbix.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 using quorbix::testing::BrowserCatcher;
 using quorbix::testing::DialogCall;
-using quorbix::testing::EditorFixture;
 
 const std::string kHelpQuestion =
     "Help for the Quorbix Puzzle Editor is kept \"live\" on the World Wide Web.\r\n"
@@ -116,8 +115,16 @@ const std::vector<AboutCase> kAboutBoxes = {
        {16, 72, 225, 105}}}},
 };
 
-class HelpMenuTest : public EditorFixture {
+class HelpMenuTest : public quorbix::testing::WindowTest {
 protected:
+    // An open database, so that the cells take the focus.
+    void openThreePuzzles() {
+        dialogs.choose(copyFixture("three-puzzles.pdb"));
+        window.action("mnuFileOpen")->trigger();
+        ASSERT_EQ(window.CurrentPuzzle(), 1);
+        dialogs.clearCalls();
+    }
+
     void expectFont(QWidget* widget, const QString& family, qreal points, bool bold, bool italic) {
         const QFont font = widget->font();
         EXPECT_EQ(font.family(), family) << widget->objectName().toStdString();
@@ -171,10 +178,7 @@ protected:
 
     // A window manager gives the activation back to the main window when a box closes; the
     // offscreen platform leaves that to the test.
-    void reactivate()
-    {
-        showActive();
-    }
+    void reactivate() { showActive(); }
 
     void expectCentredOnPrimary(QDialog& box) {
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
@@ -205,7 +209,7 @@ TEST_F(HelpMenuTest, HelpAsksAndOpensTheHelpPageOnlyOnYes) {
 }
 
 TEST_F(HelpMenuTest, FunctionKeysReachTheHelpMenuFromACellAndTheCategoryBox) {
-    openFixture("three-puzzles.pdb");
+    openThreePuzzles();
     showActive();
     for (QLineEdit* focused : {cell(5), window.txtCategory()}) {
         SCOPED_TRACE(focused->objectName().toStdString());
@@ -297,7 +301,7 @@ TEST_F(HelpMenuTest, LinkAsksTheSameQuestionInBothBoxesAndOpensTheProductPageOnl
 }
 
 TEST_F(HelpMenuTest, MainWindowTakesNoInputWhileABoxIsShownAndIsUnchangedAfterOK) {
-    openFixture("three-puzzles.pdb");
+    openThreePuzzles();
     showActive();
     cell(5)->setFocus();
     const Board board = window.readBoard();

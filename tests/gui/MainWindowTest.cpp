@@ -1,4 +1,5 @@
-#include "EditorFixture.h"
+#include "DatabaseFiles.h"
+#include "WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,6 @@ namespace quorbix {
 namespace {
 
 using quorbix::testing::DialogCall;
-using quorbix::testing::EditorFixture;
 using quorbix::testing::ReadBytes;
 
 const std::string kExitQuestion = "Are you sure you want to exit the puzzle editor?";
@@ -31,19 +31,20 @@ const std::vector<const char*> kEditingCommandNames = {
     "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
 };
 
-class MainWindowTest : public EditorFixture {
+class MainWindowTest : public quorbix::testing::WindowTest {
 protected:
-    // The row's cells joined, as the user reads them.
-    QString row(std::size_t rowIndex) const
+    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
+    // range set to the puzzles, puzzle 1 shown.
+    std::string openFixture(const std::string& name)
     {
-        QString text;
-        for (std::int16_t k = 0; k < kBoardRows[rowIndex].cellCount; ++k) {
-            text += cell(kBoardRows[rowIndex].firstCell + k)->text();
-        }
-        return text;
+        const std::string path = copyFixture(name);
+        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
+        window.setCurrentPuzzle(0);
+        window.hscPuzzle()->setMinimum(1);
+        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
+        window.ShowPuzzle(1, false);
+        return path;
     }
-
-    const PuzzleRecord& puzzle(std::int16_t number) { return app.database().Puzzles(number); }
 };
 
 TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
