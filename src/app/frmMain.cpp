@@ -6,9 +6,11 @@
 #include "DatabaseFiles.h"
 #include "EditCommands.h"
 #include "EditorApp.h"
+#include "HelpMenu.h"
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
 #include "TextBytes.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,13 +26,6 @@
 
 namespace quorbix {
 namespace {
-
-// Positions and sizes are kept in twips, as the layout was drawn; 15 twips are one pixel at 96 dpi.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    constexpr int twipsPerPixel = 15;
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
-}
 
 struct RowPlace {
     int left;
@@ -87,6 +82,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
     connectDatabaseCommands(*this);
     connectEditCommands(*this);
+    connectHelpMenu(*this);
     loadForm();
 }
 
