@@ -1,11 +1,16 @@
 #include "frmMain.h"
 
 #include "AppLook.h"
+#include "BoardKeyHandler.h"
+#include "DatabaseCommands.h"
 #include "DatabaseFiles.h"
+#include "EditCommands.h"
 #include "EditorApp.h"
+#include "HelpMenu.h"
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
 #include "TextBytes.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,13 +26,6 @@
 
 namespace quorbix {
 namespace {
-
-// Positions and sizes are kept in twips, as the layout was drawn; 15 twips are one pixel at 96 dpi.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    constexpr int twipsPerPixel = 15;
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
-}
 
 struct RowPlace {
     int left;
@@ -79,9 +77,18 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     buildBoard();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
+    m_boardKeys = new BoardKeyHandler(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
+    connectDatabaseCommands(*this);
+    connectEditCommands(*this);
+    connectHelpMenu(*this);
     loadForm();
+}
+
+std::int16_t frmMain::CurrentCell() const
+{
+    return m_boardKeys->CurrentCell();
 }
 
 QAction* frmMain::action(const char* name) const
@@ -200,10 +207,17 @@ Board frmMain::readBoard() const
 
 void frmMain::showBoard(const Board& board)
 {
+    // Boxes whose text stays keep their caret, selection and undo history.
+    const auto show = [](QLineEdit* box, const std::string& bytes) {
+        const QString text = textFromBytes(bytes);
+        if (box->text() != text) {
+            box->setText(text);
+        }
+    };
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        m_cells[i]->setText(textFromBytes(board.cells[i]));
+        show(m_cells[i], board.cells[i]);
     }
-    m_category->setText(textFromBytes(board.category));
+    show(m_category, board.category);
 }
 
 void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard)

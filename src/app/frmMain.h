@@ -16,6 +16,7 @@ class QScrollBar;
 
 namespace quorbix {
 
+class BoardKeyHandler;
 class EditorApp;
 
 class frmMain : public QMainWindow {
@@ -40,6 +41,8 @@ public:
     // The puzzle on the board, 0 when none is shown.
     std::int16_t CurrentPuzzle() const { return m_currentPuzzle; }
     void setCurrentPuzzle(std::int16_t number) { m_currentPuzzle = number; }
+    // The cell that most recently received the focus, 0 until one has; Align Line acts on its row.
+    std::int16_t CurrentCell() const;
 
     // The scroll bar's flag: true ("1") lets a change of its value show that puzzle; false ("0")
     // makes the change handler do nothing, for code that moves the scroll bar itself.
@@ -69,6 +72,7 @@ private:
     QLineEdit* m_category = nullptr;
     QLabel* m_puzzleNumber = nullptr;
     QScrollBar* m_scrollBar = nullptr;
+    BoardKeyHandler* m_boardKeys = nullptr;
     std::int16_t m_currentPuzzle = 0;
     bool m_hscPuzzleTag = true;
     bool m_shownOnce = false;

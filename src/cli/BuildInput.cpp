@@ -328,7 +328,9 @@ std::optional<std::uint32_t> readJsonHeader(InputReader& reader, const nlohmann:
         return std::nullopt;
     }
     std::optional<std::uint32_t> numRecords;
-    for (const auto& [name, number] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& name = item.key();
+        const auto& number = item.value();
         const auto field = std::find_if(kHeaderFields.begin(), kHeaderFields.end(),
                                         [&](const HeaderField& f) { return name == f.name; });
         if (field == kHeaderFields.end()) {

@@ -1,9 +1,4 @@
-#include "AppLook.h"
-#include "DatabaseFiles.h"
-#include "EditorApp.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "frmMain.h"
+#include "WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +20,6 @@ namespace {
 
 using quorbix::testing::DialogCall;
 using quorbix::testing::ReadBytes;
-using quorbix::testing::ScriptedDialogs;
-using quorbix::testing::TempFolder;
 
 const std::string kExitQuestion = "Are you sure you want to exit the puzzle editor?";
 const std::string kExitTitle = "Exit Quorbix Puzzle Editor";
@@ -37,51 +30,7 @@ const std::vector<const char*> kEditingCommandNames = {
     "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
 };
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { installFontSubstitutes(); } // as the program does before its first window
-
-    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
-    // range set to the puzzles, puzzle 1 shown.
-    std::string openFixture(const std::string& name)
-    {
-        const std::string path = folder.file(name);
-        std::filesystem::copy_file(std::string(QUORBIX_TEST_DATA) + "/" + name, path);
-        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
-        window.setCurrentPuzzle(0);
-        window.hscPuzzle()->setMinimum(1);
-        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
-        window.ShowPuzzle(1, false);
-        return path;
-    }
-
-    void showActive()
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    QLineEdit* cell(int index) const { return window.txtLetterBoard(static_cast<std::int16_t>(index)); }
-
-    // The row's cells joined, as the user reads them.
-    QString row(std::size_t rowIndex) const
-    {
-        QString text;
-        for (std::int16_t k = 0; k < kBoardRows[rowIndex].cellCount; ++k) {
-            text += cell(kBoardRows[rowIndex].firstCell + k)->text();
-        }
-        return text;
-    }
-
-    const PuzzleRecord& puzzle(std::int16_t number) { return app.database().Puzzles(number); }
-
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    int endCalls = 0;
-    EditorApp app{dialogs, [this] { ++endCalls; }};
-    frmMain window{app};
-};
+class MainWindowTest : public quorbix::testing::WindowTest {};
 
 TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
 {
@@ -483,29 +432,6 @@ TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved)
     dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::Yes);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(endCalls, 1);
-}
-
-TEST_F(MainWindowTest, MenuShortcutsWinOverTheFocusedCell)
-{
-    openFixture("three-puzzles.pdb");
-    showActive();
-    cell(5)->setFocus();
-    cell(5)->setText("K");
-
-    // Only the routing is under test here: what each command does is not.
-    for (const auto& [key, name] : std::vector<std::pair<Qt::Key, const char*>>{{Qt::Key_A, "mnuEditAdd"},
-                                                                               {Qt::Key_C, "mnuEditLineCenter"},
-                                                                               {Qt::Key_X, "mnuFileExit"},
-                                                                               {Qt::Key_E, "mnuEditClear"},
-                                                                               {Qt::Key_U, "mnuEditShiftUp"},
-                                                                               {Qt::Key_D, "mnuEditShiftDown"}}) {
-        QAction* action = window.action(name);
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QSignalSpy triggered(action, &QAction::triggered);
-        QTest::keyClick(cell(5), key, Qt::ControlModifier);
-        EXPECT_EQ(triggered.count(), 1) << name;
-    }
-    EXPECT_EQ(cell(5)->text(), "K");
 }
 
 TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion)

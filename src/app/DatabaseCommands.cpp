@@ -1,0 +1,224 @@
+#include "DatabaseCommands.h"
+
+#include "DatabaseFiles.h"
+#include "EditorApp.h"
+#include "FileAccess.h"
+#include "TextBytes.h"
+#include "Windows1252.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace quorbix {
+namespace {
+
+const std::string kCrLf = "\r\n";
+const std::string kConfirm = "Confirm";
+const std::string kInformation = "Information";
+const std::string kDatabaseFilter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
+const std::string kTitlePrompt = "Please enter the name for this set of puzzles.  "
+                                 "This name will be shown on the Palm's \"Info\" "
+                                 "(or \"Memory\") display in the Applications program.  "
+                                 "Names may be up to 31 characters in length.  Anything "
+                                 "longer will be truncated.";
+constexpr std::size_t kTitleCharacters = 31;
+
+// The dialog opens where the open database lives, or among the user's documents while none is open.
+FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile)
+{
+    FileDialogSetup setup;
+    setup.DialogTitle = std::move(title);
+    setup.Filter = kDatabaseFilter;
+    setup.FilterIndex = 1;
+    setup.InitialFolder =
+        (database.isOpen() ? QFileInfo(QString::fromStdString(database.DatabasePath)).absolutePath()
+                           : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toStdString();
+    setup.MayNameNewFile = mayNameNewFile;
+    return setup;
+}
+
+void showTitleInCaption(frmMain& window)
+{
+    window.setWindowTitle(QStringLiteral("Editing - ") +
+                          textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
+}
+
+// The title prompt; false, with the header untouched, when the answer is blank or the user cancelled.
+bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header)
+{
+    const std::string answer = cp1252::Utf8ToBytes(dialogs.InputBox(
+        kTitlePrompt, "Edit Database Title", cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
+    if (TrimSpaces(answer).empty()) {
+        return false;
+    }
+    // Leading spaces are kept as typed; every reader of the title trims them.
+    header.name = std::string_view(answer).substr(0, kTitleCharacters);
+    return true;
+}
+
+void mnuFileNewClick(frmMain& window)
+{
+    EditorApp& app = window.app();
+    UserDialogs& dialogs = app.dialogs();
+    const std::string path =
+        dialogs.ShowOpen(databaseFileDialog(app.database(), "Create New Puzzle Database", true));
+    if (path.empty()) {
+        return;
+    }
+    if (FileExists(path) && dialogs.MsgBox("The file named \"" + path + "\" already exists." + kCrLf + kCrLf +
+                                               "Do you wish to overwrite it?",
+                                           MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
+        return;
+    }
+
+    // Built beside the open database and adopted only once its file is written, so that a file that
+    // cannot be created leaves the open database, the board and the caption as they were.
+    PuzzleDatabase created;
+    created.DatabasePath = path;
+    ResetHeader(created.Header);
+    askDatabaseTitle(dialogs, created.Header);
+    created.Header.numRecords = 2;
+    BlankPuzzle(created.Puzzles, 1);
+    if (SaveDatabase(created, dialogs) != SaveOutcome::Saved) {
+        return;
+    }
+
+    app.database() = std::move(created);
+    window.hscPuzzle()->setMaximum(1);
+    window.ShowPuzzle(1, true); // the board may still show a puzzle of the database open before
+    showTitleInCaption(window);
+    window.txtLetterBoard(0)->setFocus();
+}
+
+void mnuFileOpenClick(frmMain& window)
+{
+    EditorApp& app = window.app();
+    UserDialogs& dialogs = app.dialogs();
+    PuzzleDatabase& database = app.database();
+    const std::string path =
+        dialogs.ShowOpen(databaseFileDialog(database, "Open Existing Puzzle Database", false));
+    if (path.empty()) {
+        return;
+    }
+    window.ShowPuzzle(window.CurrentPuzzle(), false);
+    // The user has been told why the save failed; the work is not thrown away without a second word.
+    if (SaveDatabase(database, dialogs) == SaveOutcome::Failed &&
+        dialogs.MsgBox("The puzzle database could not be saved.  Open the other puzzle database anyway?  "
+                       "Your changes since the last save will be lost.",
+                       MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
+        return;
+    }
+    if (!LoadDatabase(database, path, dialogs)) {
+        return;
+    }
+    showTitleInCaption(window);
+    window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
+    // The flag stays up: should the new range move the value, that puzzle is shown first.
+    window.hscPuzzle()->setMinimum(1);
+    window.hscPuzzle()->setMaximum(database.puzzleCount());
+    window.ShowPuzzle(1, false);
+}
+
+void mnuFileSaveClick(frmMain& window)
+{
+    UserDialogs& dialogs = window.app().dialogs();
+    window.ShowPuzzle(window.CurrentPuzzle(), false);
+    // A failure has been explained already and must not be followed by word of success.
+    if (SaveDatabase(window.app().database(), dialogs) == SaveOutcome::Saved) {
+        dialogs.MsgBox("Puzzle database saved.", MsgBoxStyle::Information, kInformation);
+    }
+}
+
+void mnuEditTitleClick(frmMain& window)
+{
+    if (askDatabaseTitle(window.app().dialogs(), window.app().database().Header)) {
+        showTitleInCaption(window);
+    }
+}
+
+void mnuEditAddClick(frmMain& window)
+{
+    PuzzleDatabase& database = window.app().database();
+    if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
+        window.app().dialogs().MsgBox("You have already entered the maximum number of puzzles allowed.\n\n"
+                                      "Please create another puzzle database.",
+                                      MsgBoxStyle::Information, "Too Many Puzzles");
+        return;
+    }
+    ++database.Header.numRecords;
+    const std::int16_t added = database.puzzleCount();
+    window.hscPuzzle()->setMaximum(added);
+    BlankPuzzle(database.Puzzles, added);
+    window.ShowPuzzle(added, false);
+}
+
+void mnuEditDeleteClick(frmMain& window)
+{
+    UserDialogs& dialogs = window.app().dialogs();
+    PuzzleDatabase& database = window.app().database();
+    if (database.puzzleCount() <= 1) {
+        dialogs.MsgBox("You cannot delete the last puzzle.", MsgBoxStyle::Information, kInformation);
+        return;
+    }
+    if (dialogs.MsgBox("Are you sure you want to delete the current puzzle?", MsgBoxStyle::Question,
+                       kConfirm) != MsgBoxAnswer::Yes) {
+        return;
+    }
+    const std::int16_t count = database.puzzleCount();
+    for (std::int16_t i = window.CurrentPuzzle(); i < count; ++i) {
+        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
+    }
+    --database.Header.numRecords;
+
+    window.setHscPuzzleTag(false);
+    window.hscPuzzle()->setMaximum(window.hscPuzzle()->maximum() - 1);
+    window.setHscPuzzleTag(true);
+    if (window.CurrentPuzzle() > 1) {
+        window.setCurrentPuzzle(static_cast<std::int16_t>(window.CurrentPuzzle() - 1));
+    }
+    window.ShowPuzzle(window.CurrentPuzzle(), true); // the board still shows the deleted puzzle
+}
+
+void mnuEditClearClick(frmMain& window)
+{
+    // Memory is left alone: the blank board reaches the puzzle the next time the board is stored.
+    UserDialogs& dialogs = window.app().dialogs();
+    if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
+                       kConfirm) == MsgBoxAnswer::Yes) {
+        window.ClearBoard();
+    }
+}
+
+struct Command {
+    const char* menuItem;
+    void (*handler)(frmMain&);
+};
+
+constexpr std::array<Command, 7> kCommands = {{
+    {"mnuFileNew", mnuFileNewClick},
+    {"mnuFileOpen", mnuFileOpenClick},
+    {"mnuFileSave", mnuFileSaveClick},
+    {"mnuEditTitle", mnuEditTitleClick},
+    {"mnuEditAdd", mnuEditAddClick},
+    {"mnuEditDelete", mnuEditDeleteClick},
+    {"mnuEditClear", mnuEditClearClick},
+}};
+
+} // namespace
+
+void connectDatabaseCommands(frmMain& window)
+{
+    for (const Command& command : kCommands) {
+        QObject::connect(window.action(command.menuItem), &QAction::triggered, &window,
+                         [&window, handler = command.handler] { handler(window); });
+    }
+}
+
+} // namespace quorbix

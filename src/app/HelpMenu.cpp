@@ -1,0 +1,31 @@
+#include "HelpMenu.h"
+
+#include "EditorApp.h"
+#include "WebPages.h"
+#include "frmAbout.h"
+#include "frmAboutQuorbix.h"
+#include "frmMain.h"
+
+#include <QAction>
+
+namespace quorbix {
+namespace {
+
+// Made afresh, so its load handler runs at every showing; gone once closed.
+template <typename Box> void showAboutBox(frmMain& window) {
+    Box box(window);
+    box.exec();
+}
+
+} // namespace
+
+void connectHelpMenu(frmMain& window) {
+    QObject::connect(window.action("mnuHelpHelp"), &QAction::triggered, &window,
+                     [&window] { offerHelpPage(window.app().dialogs()); });
+    QObject::connect(window.action("mnuHelpAboutEditor"), &QAction::triggered, &window,
+                     [&window] { showAboutBox<frmAbout>(window); });
+    QObject::connect(window.action("mnuHelpAboutQuorbix"), &QAction::triggered, &window,
+                     [&window] { showAboutBox<frmAboutQuorbix>(window); });
+}
+
+} // namespace quorbix

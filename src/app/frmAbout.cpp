@@ -1,0 +1,26 @@
+#include "frmAbout.h"
+
+#include "AboutPictures.h"
+#include "AppLook.h"
+#include "frmMain.h"
+
+#include <QLabel>
+
+namespace quorbix {
+
+frmAbout::frmAbout(frmMain& owner) : AboutBox(owner, 3255, 495, editorPicture(owner.devicePixelRatioF())) {
+    setObjectName(QStringLiteral("frmAbout"));
+    QLabel* subtitle = addLabel("Label3", QStringLiteral("Puzzle Editor for Windows"), {240, 840, 3375, 375},
+                                Qt::AlignCenter);
+    subtitle->setFont(windowsFont(QStringLiteral("Arial"), 12, true, true));
+    QLabel* copyright =
+        addLabel("lblCopyright", QString(), {240, 1440, 3375, 1215}, Qt::AlignHCenter | Qt::AlignTop);
+
+    // The load handler.
+    copyright->setText(QStringLiteral("Copyright \u00a9 2026 the Quorbix Puzzle Editor authors") + "\r\n" +
+                       QStringLiteral("All rights reserved.") + "\r\n" + "\r\n" +
+                       QStringLiteral("\u00a9 2026 Velmora"));
+    finishLoading(QStringLiteral("About Quorbix Puzzle Editor"));
+}
+
+} // namespace quorbix
