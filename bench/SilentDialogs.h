@@ -1,6 +1,7 @@
 #pragma once
-// Dialogs for benchmarks: OK to every message, cancel to every question of input. Messages are
-// counted, so that a benchmark that expects none can tell when something went wrong.
+// Dialogs for benchmarks: OK to every message, cancel to every input box, and openPath from every
+// file dialog (cancel while it is empty). Messages are counted, so that a benchmark can tell when
+// something went wrong.
 
 #include "UserDialogs.h"
 
@@ -9,6 +10,7 @@ namespace quorbix::bench {
 class SilentDialogs : public UserDialogs {
 public:
     int messages = 0;
+    std::string openPath;
 
     int MsgBox(const std::string&, int, const std::string&) override
     {
@@ -16,7 +18,7 @@ public:
         return MsgBoxAnswer::OK;
     }
     std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ShowOpen(const FileDialogSetup&) override { return {}; }
+    std::string ShowOpen(const FileDialogSetup&) override { return openPath; }
 };
 
 } // namespace quorbix::bench

@@ -1,6 +1,6 @@
 // The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
-// each pair holds on a busy machine: start-up, stepping through 255 puzzles, and Open and Save
-// through the window against the codec alone. The ratios are printed after the table.
+// each pair holds on a busy machine: start-up, stepping through 255 puzzles, and the Open and Save
+// commands against the codec alone. The ratios are printed after the table.
 #include "AppLook.h"
 #include "BoardModel.h"
 #include "DatabaseFiles.h"
@@ -115,18 +115,37 @@ struct Editor {
     EditorApp app{dialogs, [] {}};
 };
 
-// What Open does after its dialogs: the file becomes the database, its first puzzle is shown.
-bool openInWindow(frmMain& window, const std::string& path)
+// Opens the file through File > Open, as if the user had chosen it in the file dialog.
+bool openByCommand(frmMain& window, SilentDialogs& dialogs, const std::string& path)
 {
-    EditorApp& app = window.app();
-    if (!LoadDatabase(app.database(), path, app.dialogs())) {
-        return false;
-    }
-    window.setCurrentPuzzle(0);
-    window.hscPuzzle()->setRange(1, app.database().puzzleCount());
-    window.ShowPuzzle(1, false);
-    return true;
+    dialogs.openPath = path;
+    window.action("mnuFileOpen")->trigger();
+    return window.app().database().DatabasePath == path && window.CurrentPuzzle() == 1;
 }
+
+// A copy of the 255-puzzle database under TMPDIR, for the commands to write; removed afterwards.
+class FullStoreCopy {
+public:
+    FullStoreCopy()
+    {
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::copy_file(kFullStore, m_path, std::filesystem::copy_options::overwrite_existing);
+    }
+    ~FullStoreCopy()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    FullStoreCopy(const FullStoreCopy&) = delete;
+    FullStoreCopy& operator=(const FullStoreCopy&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("quorbix-bench-editor-" + std::to_string(getpid()));
+    std::string m_path = (m_folder / "full-255-puzzles.pdb").string();
+};
 
 // Five rounds of each case, reported as their mean, median and spread; with the rounds interleaved
 // (main asks for that) a pair meets the same load on the machine.
@@ -190,9 +209,10 @@ BENCHMARK(BM_StartupBareWindow)->Apply(sideBySide);
 
 void BM_Step255PuzzlesEditor(benchmark::State& state)
 {
+    const FullStoreCopy copy;
     Editor editor;
     frmMain window(editor.app);
-    if (!openInWindow(window, kFullStore) || !showAndPaint(window)) {
+    if (!openByCommand(window, editor.dialogs, copy.path()) || !showAndPaint(window)) {
         state.SkipWithError("cannot open the 255-puzzle database");
         return;
     }
@@ -238,20 +258,27 @@ void BM_Step255PuzzlesBare(benchmark::State& state)
 }
 BENCHMARK(BM_Step255PuzzlesBare)->Apply(sideBySide);
 
-// --- Open: reading the file, its checks and showing puzzle 1, against decoding bytes in memory.
+// --- Open: File > Open of the 255-puzzle file (reading it, its checks, showing puzzle 1), as at the
+// first Open of a session, against decoding its bytes in memory.
 
-void BM_OpenThroughWindow(benchmark::State& state)
+void BM_OpenCommand(benchmark::State& state)
 {
+    const FullStoreCopy copy;
     Editor editor;
     frmMain window(editor.app);
+    editor.dialogs.openPath = copy.path();
+    QAction* open = window.action("mnuFileOpen");
     for (auto _ : state) {
-        if (!openInWindow(window, kFullStore)) {
-            state.SkipWithError("the 255-puzzle database was rejected");
-            break;
-        }
+        // No puzzle shown and no database open, so there is nothing to store or save first.
+        window.setCurrentPuzzle(0);
+        editor.app.database().DatabasePath.clear();
+        open->trigger();
+    }
+    if (window.CurrentPuzzle() != 1 || editor.dialogs.messages != 0) {
+        state.SkipWithError("Open went astray");
     }
 }
-BENCHMARK(BM_OpenThroughWindow)->Apply(sideBySide);
+BENCHMARK(BM_OpenCommand)->Apply(sideBySide);
 
 void BM_OpenDecodeOnly(benchmark::State& state)
 {
@@ -263,33 +290,28 @@ void BM_OpenDecodeOnly(benchmark::State& state)
 }
 BENCHMARK(BM_OpenDecodeOnly)->Apply(sideBySide);
 
-// --- Save: storing the board and writing the file atomically (under TMPDIR), against encoding alone.
+// --- Save: File > Save (storing the board, showing it again, writing the file atomically under TMPDIR,
+// the message that it is saved), against encoding the database in memory.
 
-void BM_SaveThroughWindow(benchmark::State& state)
+void BM_SaveCommand(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorbix-bench-editor";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "full.pdb").string();
-    std::filesystem::copy_file(kFullStore, path, std::filesystem::copy_options::overwrite_existing);
+    const FullStoreCopy copy;
     Editor editor;
     frmMain window(editor.app);
-    if (!openInWindow(window, path)) {
+    if (!openByCommand(window, editor.dialogs, copy.path())) {
         state.SkipWithError("cannot open the copy of the 255-puzzle database");
         return;
     }
+    QAction* save = window.action("mnuFileSave");
     for (auto _ : state) {
-        window.ShowPuzzle(window.CurrentPuzzle(), false);
-        if (SaveDatabase(editor.app.database(), editor.dialogs) != SaveOutcome::Saved) {
-            state.SkipWithError("the save failed");
-            break;
-        }
+        save->trigger();
     }
-    if (editor.dialogs.messages != 0) {
-        state.SkipWithError("the save showed a message");
+    // Each save ends with its one message, "Puzzle database saved."; a warning or a failure adds to them.
+    if (editor.dialogs.messages != state.iterations()) {
+        state.SkipWithError("a save failed or warned");
     }
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveThroughWindow)->Apply(sideBySide);
+BENCHMARK(BM_SaveCommand)->Apply(sideBySide);
 
 void BM_SaveEncodeOnly(benchmark::State& state)
 {
@@ -327,8 +349,8 @@ public:
         static constexpr std::array<std::array<const char*, 2>, 4> kPairs = {{
             {"BM_StartupEditorWindow", "BM_StartupBareWindow"},
             {"BM_Step255PuzzlesEditor", "BM_Step255PuzzlesBare"},
-            {"BM_OpenThroughWindow", "BM_OpenDecodeOnly"},
-            {"BM_SaveThroughWindow", "BM_SaveEncodeOnly"},
+            {"BM_OpenCommand", "BM_OpenDecodeOnly"},
+            {"BM_SaveCommand", "BM_SaveEncodeOnly"},
         }};
         for (const auto& [editor, bare] : kPairs) {
             const auto e = m_medians.find(editor);
