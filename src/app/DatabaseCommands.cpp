@@ -192,7 +192,7 @@ void mnuEditClearClick(frmMain& window)
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.ClearBoard();
+        window.editBoard([](Board& board) { board = Board::Blank(); });
     }
 }
 

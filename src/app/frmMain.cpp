@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppLook.h"
+#include "BoardHistory.h"
 #include "BoardKeyHandler.h"
 #include "DatabaseCommands.h"
 #include "DatabaseFiles.h"
@@ -83,6 +84,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     m_boardKeys = new BoardKeyHandler(*this);
+    m_history = new BoardHistory(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
     connectDatabaseCommands(*this);
@@ -199,6 +201,11 @@ void frmMain::ClearBoard()
     showBoard(Board::Blank());
 }
 
+void frmMain::editBoard(const std::function<void(Board&)>& change, std::optional<std::int16_t> focusCellAfter)
+{
+    m_history->edit(change, focusCellAfter);
+}
+
 Board frmMain::readBoard() const
 {
     Board board;
@@ -233,6 +240,10 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard)
     m_hscPuzzleTag = false;
     if (!DiscardBoard && m_currentPuzzle > 0) {
         StoreBoard(readBoard(), database.Puzzles(m_currentPuzzle));
+    }
+    // The history belongs to the puzzle on the board: storing it and showing it again keeps it.
+    if (DiscardBoard || PuzzleNumber != m_currentPuzzle) {
+        m_history->clear();
     }
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
