@@ -45,6 +45,8 @@ constexpr MenuEntry kMenuBar[] = {
     {"mnuEditShiftDown", "Shift Puzzle &Down", "Ctrl+D"},
     {"mnuEditSep5", "-"},
     {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
+    {"mnuEditSep6", "-"},
+    {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
     {"mnuHelp", "&Help", nullptr, true},
     {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
     {"mnuHelpSep1", "-"},

@@ -9,6 +9,7 @@
 #include "EditorApp.h"
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
+#include "PhraseCommand.h"
 #include "TextBytes.h"
 
 #include <QAction>
@@ -89,6 +90,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
     connectDatabaseCommands(*this);
     connectEditCommands(*this);
+    connectPhraseCommand(*this);
     loadForm();
 }
 
@@ -191,9 +193,13 @@ void frmMain::setEditingEnabled(bool enabled)
     for (QLineEdit* cell : m_cells) {
         cell->setEnabled(enabled);
     }
-    for (const char* name : kEditingCommands) {
-        action(name)->setEnabled(enabled);
-    }
+    const auto enable = [&](const auto& names) {
+        for (const char* name : names) {
+            action(name)->setEnabled(enabled);
+        }
+    };
+    enable(kEditingCommands);
+    enable(kLaterEditingCommands);
 }
 
 void frmMain::ClearBoard()

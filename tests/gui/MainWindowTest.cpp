@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 21);
+    EXPECT_EQ(commands, 22);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -115,6 +115,8 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut)
         {"mnuEditShiftDown", "Shift Puzzle &Down", "Ctrl+D"},
         {"mnuEditSep5", "-", ""},
         {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
+        {"mnuEditSep6", "-", ""},
+        {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
         {"mnuHelpSep1", "-", ""},

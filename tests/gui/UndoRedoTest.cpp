@@ -78,6 +78,7 @@ TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly)
              dialogs.answer(MsgBoxAnswer::Yes);
          },
          ctrl(Qt::Key_E)},
+        {"Lay Out Phrase", [&] { dialogs.type("easy does it"); }, ctrl(Qt::Key_P)},
     };
 
     EXPECT_FALSE(canUndo());
@@ -93,6 +94,7 @@ TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly)
         EXPECT_TRUE(canUndo());
         EXPECT_FALSE(canRedo());
     }
+    EXPECT_EQ(row(1), " EASY DOES IT ");
 
     for (std::size_t i = changes.size(); i-- > 0;) {
         SCOPED_TRACE("undo " + changes[i].name);
