@@ -4,6 +4,7 @@
 #include "BoardHistory.h"
 #include "BoardKeyHandler.h"
 #include "DatabaseCommands.h"
+#include "DatabaseDrop.h"
 #include "DatabaseFiles.h"
 #include "EditCommands.h"
 #include "EditorApp.h"
@@ -86,6 +87,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     layout()->activate();
     m_boardKeys = new BoardKeyHandler(*this);
     m_history = new BoardHistory(*this);
+    new DatabaseDrop(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
     connectDatabaseCommands(*this);

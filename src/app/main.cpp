@@ -1,7 +1,9 @@
 // Main: the monitor list and an empty database path (EditorApp), then the main window, modeless and
-// without owner; from then on everything happens in event handlers until EndProgram.
+// without owner, and the database file named on the command line, if any; from then on everything
+// happens in event handlers until EndProgram.
 
 #include "AppLook.h"
+#include "CommandLine.h"
 #include "EditorApp.h"
 #include "QtUserDialogs.h"
 #include "frmMain.h"
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     // Only the exit question ends the program, never the last window closing on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Quorbix Puzzle Editor"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    const QString databaseFile = quorbix::databaseFileArgument(QApplication::arguments());
     QApplication::setWindowIcon(quorbix::appIcon());
     quorbix::installFontSubstitutes();
 
@@ -21,5 +25,6 @@ int main(int argc, char* argv[])
     quorbix::EditorApp app(dialogs);
     quorbix::frmMain window(app);
     window.show();
+    quorbix::openWhenShown(window, databaseFile);
     return QApplication::exec();
 }
