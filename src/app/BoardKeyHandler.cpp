@@ -1,7 +1,6 @@
 #include "BoardKeyHandler.h"
 
 #include "BoardKeys.h"
-#include "TextBytes.h"
 #include "Windows1252.h"
 #include "frmMain.h"
 
@@ -23,13 +22,16 @@ constexpr int kCategoryTypingLimit = 15;
 // What a key press means to a box. Qt brings the key and its character in one event; the board's
 // rules are about the character, and only for keys that type one.
 enum class KeyRole {
-    OwnEditing, // the box's own handling: moving, Tab, Delete, and Ctrl combinations (paste, undo, ...)
-    Swallowed,  // Alt or Meta with a key: a line edit would insert the character, which is no typing
+    OwnEditing, // the box's own handling: moving, Tab, Delete, and Ctrl combinations (paste, cut, ...)
+    Swallowed,  // Alt or Meta with a key, which a line edit would insert, and the box's own undo keys
     Typed,      // a character typed, control characters such as Backspace, Enter and Escape included
 };
 
 KeyRole roleOf(const QKeyEvent& key)
 {
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) {
+        return KeyRole::Swallowed; // the window's Undo and Redo own the board's history, even when idle
+    }
     const int code = key.key();
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete) {
         return KeyRole::OwnEditing;
@@ -125,7 +127,7 @@ bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* eve
         }
         return false;
     case QEvent::KeyPress:
-        return cellKeyPressed(cell, index, *static_cast<QKeyEvent*>(event));
+        return cellKeyPressed(index, *static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod:
         // Composed characters (dead keys, input methods) are typed characters too; nothing of a
         // composition in progress reaches the cell.
@@ -136,7 +138,7 @@ bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* eve
     }
 }
 
-bool BoardKeyHandler::cellKeyPressed(QLineEdit& cell, std::int16_t index, const QKeyEvent& key)
+bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key)
 {
     constexpr Qt::KeyboardModifiers kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                                             Qt::MetaModifier; // the keypad's flag is no modifier
@@ -148,10 +150,8 @@ bool BoardKeyHandler::cellKeyPressed(QLineEdit& cell, std::int16_t index, const 
             }
         }
         if (key.key() == Qt::Key_Insert || key.key() == Qt::Key_Delete) {
-            Board board = m_window.readBoard();
-            (key.key() == Qt::Key_Insert ? InsertInRow : DeleteInRow)(board, index);
-            m_window.showBoard(board);
-            cell.setSelection(0, 1);
+            const auto change = key.key() == Qt::Key_Insert ? InsertInRow : DeleteInRow;
+            m_window.editBoard([&](Board& board) { change(board, index); });
             return true;
         }
     }
@@ -163,19 +163,24 @@ bool BoardKeyHandler::cellKeyPressed(QLineEdit& cell, std::int16_t index, const 
 
 void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed)
 {
-    std::int16_t target = index;
-    bool filled = false;
+    std::string accepted;
     for (const QChar character : typed) {
-        if (const std::optional<char> accepted = boardCharacter(character)) {
-            m_window.txtLetterBoard(target)->setText(textFromBytes(std::string(1, *accepted)));
-            target = static_cast<std::int16_t>((target + 1) % kCellCount);
-            filled = true;
+        if (const std::optional<char> board = boardCharacter(character)) {
+            accepted += *board;
         }
     }
-    if (filled) {
-        // Synchronous, so the next key of a fast typist already lands in the next cell.
-        m_window.txtLetterBoard(target)->setFocus(Qt::OtherFocusReason);
+    if (accepted.empty()) {
+        return;
     }
+    const auto next = static_cast<std::int16_t>((index + accepted.size()) % kCellCount);
+    // The focus moves on at once, so the next key of a fast typist already lands in the next cell.
+    m_window.editBoard(
+        [&](Board& board) {
+            for (std::size_t k = 0; k < accepted.size(); ++k) {
+                board.cells[(static_cast<std::size_t>(index) + k) % kCellCount] = accepted.substr(k, 1);
+            }
+        },
+        next);
 }
 
 bool BoardKeyHandler::categoryEvent(QEvent* event)

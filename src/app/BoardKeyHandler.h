@@ -29,7 +29,7 @@ protected:
 
 private:
     bool cellEvent(QLineEdit& cell, std::int16_t index, QEvent* event);
-    bool cellKeyPressed(QLineEdit& cell, std::int16_t index, const QKeyEvent& key);
+    bool cellKeyPressed(std::int16_t index, const QKeyEvent& key);
     void typeInCell(std::int16_t index, const QString& typed);
     bool categoryEvent(QEvent* event);
     // Lets through what the box may take of `typed`; true when the box must not see the original.

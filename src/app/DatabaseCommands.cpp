@@ -99,31 +99,11 @@ void mnuFileNewClick(frmMain& window)
 
 void mnuFileOpenClick(frmMain& window)
 {
-    EditorApp& app = window.app();
-    UserDialogs& dialogs = app.dialogs();
-    PuzzleDatabase& database = app.database();
-    const std::string path =
-        dialogs.ShowOpen(databaseFileDialog(database, "Open Existing Puzzle Database", false));
-    if (path.empty()) {
-        return;
+    const std::string path = window.app().dialogs().ShowOpen(
+        databaseFileDialog(window.app().database(), "Open Existing Puzzle Database", false));
+    if (!path.empty()) {
+        openDatabaseFile(window, path);
     }
-    window.ShowPuzzle(window.CurrentPuzzle(), false);
-    // The user has been told why the save failed; the work is not thrown away without a second word.
-    if (SaveDatabase(database, dialogs) == SaveOutcome::Failed &&
-        dialogs.MsgBox("The puzzle database could not be saved.  Open the other puzzle database anyway?  "
-                       "Your changes since the last save will be lost.",
-                       MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
-        return;
-    }
-    if (!LoadDatabase(database, path, dialogs)) {
-        return;
-    }
-    showTitleInCaption(window);
-    window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
-    // The flag stays up: should the new range move the value, that puzzle is shown first.
-    window.hscPuzzle()->setMinimum(1);
-    window.hscPuzzle()->setMaximum(database.puzzleCount());
-    window.ShowPuzzle(1, false);
 }
 
 void mnuFileSaveClick(frmMain& window)
@@ -192,7 +172,7 @@ void mnuEditClearClick(frmMain& window)
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.ClearBoard();
+        window.editBoard([](Board& board) { board = Board::Blank(); });
     }
 }
 
@@ -212,6 +192,30 @@ constexpr std::array<Command, 7> kCommands = {{
 }};
 
 } // namespace
+
+void openDatabaseFile(frmMain& window, const std::string& path)
+{
+    EditorApp& app = window.app();
+    UserDialogs& dialogs = app.dialogs();
+    PuzzleDatabase& database = app.database();
+    window.ShowPuzzle(window.CurrentPuzzle(), false);
+    // The user has been told why the save failed; the work is not thrown away without a second word.
+    if (SaveDatabase(database, dialogs) == SaveOutcome::Failed &&
+        dialogs.MsgBox("The puzzle database could not be saved.  Open the other puzzle database anyway?  "
+                       "Your changes since the last save will be lost.",
+                       MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
+        return;
+    }
+    if (!LoadDatabase(database, path, dialogs)) {
+        return;
+    }
+    showTitleInCaption(window);
+    window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
+    // The flag stays up: should the new range move the value, that puzzle is shown first.
+    window.hscPuzzle()->setMinimum(1);
+    window.hscPuzzle()->setMaximum(database.puzzleCount());
+    window.ShowPuzzle(1, false);
+}
 
 void connectDatabaseCommands(frmMain& window)
 {

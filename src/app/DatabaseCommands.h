@@ -2,6 +2,8 @@
 // The commands that act on the database as a whole or on whole puzzles: New, Open and Save in the
 // File menu; Change Database Title, Add, Delete and Clear in the Edit menu.
 
+#include <string>
+
 namespace quorbix {
 
 class frmMain;
@@ -9,5 +11,10 @@ class frmMain;
 // Connects the seven commands to their menu items (mnuFileNew, mnuFileOpen, mnuFileSave, mnuEditTitle,
 // mnuEditAdd, mnuEditDelete, mnuEditClear).
 void connectDatabaseCommands(frmMain& window);
+
+// Open's work once a file is chosen, for every way of naming one (the dialog, the command line, a
+// drop): stores the board and saves the database open so far, then loads the file and shows its
+// first puzzle. A file that is turned away has been explained, and the open database stays.
+void openDatabaseFile(frmMain& window, const std::string& path);
 
 } // namespace quorbix

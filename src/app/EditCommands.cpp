@@ -31,11 +31,8 @@ constexpr ShiftCommand kShiftCommands[] = {{"mnuEditShiftUp", 1}, {"mnuEditShift
 template <typename Change>
 void onBoard(frmMain& window, const char* name, Change change)
 {
-    QObject::connect(window.action(name), &QAction::triggered, &window, [&window, change] {
-        Board board = window.readBoard();
-        change(board);
-        window.showBoard(board);
-    });
+    QObject::connect(window.action(name), &QAction::triggered, &window,
+                     [&window, change] { window.editBoard(change); });
 }
 
 } // namespace

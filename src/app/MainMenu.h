@@ -15,6 +15,9 @@ inline constexpr std::array<const char*, 13> kEditingCommands = {
     "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
 };
 
+// Editing commands added since, enabled after those thirteen.
+inline constexpr std::array<const char*, 1> kLaterEditingCommands = {"mnuEditLayout"};
+
 void buildMainMenu(QMainWindow& window);
 
 } // namespace quorbix

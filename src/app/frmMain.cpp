@@ -1,14 +1,17 @@
 #include "frmMain.h"
 
 #include "AppLook.h"
+#include "BoardHistory.h"
 #include "BoardKeyHandler.h"
 #include "DatabaseCommands.h"
+#include "DatabaseDrop.h"
 #include "DatabaseFiles.h"
 #include "EditCommands.h"
 #include "EditorApp.h"
 #include "HelpMenu.h"
 #include "MainMenu.h"
 #include "MenuKeysFirst.h"
+#include "PhraseCommand.h"
 #include "TextBytes.h"
 #include "Twips.h"
 
@@ -78,11 +81,14 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     m_boardKeys = new BoardKeyHandler(*this);
+    m_history = new BoardHistory(*this);
+    new DatabaseDrop(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
     connectDatabaseCommands(*this);
     connectEditCommands(*this);
     connectHelpMenu(*this);
+    connectPhraseCommand(*this);
     loadForm();
 }
 
@@ -185,14 +191,23 @@ void frmMain::setEditingEnabled(bool enabled)
     for (QLineEdit* cell : m_cells) {
         cell->setEnabled(enabled);
     }
-    for (const char* name : kEditingCommands) {
-        action(name)->setEnabled(enabled);
-    }
+    const auto enable = [&](const auto& names) {
+        for (const char* name : names) {
+            action(name)->setEnabled(enabled);
+        }
+    };
+    enable(kEditingCommands);
+    enable(kLaterEditingCommands);
 }
 
 void frmMain::ClearBoard()
 {
     showBoard(Board::Blank());
+}
+
+void frmMain::editBoard(const std::function<void(Board&)>& change, std::optional<std::int16_t> focusCellAfter)
+{
+    m_history->edit(change, focusCellAfter);
 }
 
 Board frmMain::readBoard() const
@@ -229,6 +244,10 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard)
     m_hscPuzzleTag = false;
     if (!DiscardBoard && m_currentPuzzle > 0) {
         StoreBoard(readBoard(), database.Puzzles(m_currentPuzzle));
+    }
+    // The history belongs to the puzzle on the board: storing it and showing it again keeps it.
+    if (DiscardBoard || PuzzleNumber != m_currentPuzzle) {
+        m_history->clear();
     }
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);

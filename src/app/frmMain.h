@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -16,6 +18,7 @@ class QScrollBar;
 
 namespace quorbix {
 
+class BoardHistory;
 class BoardKeyHandler;
 class EditorApp;
 
@@ -37,6 +40,11 @@ public:
     // The cells and the category box as bytes, and back; the board model works on these.
     Board readBoard() const;
     void showBoard(const Board& board);
+    // Every change the user makes to the board goes through here, as one step that Undo takes back:
+    // `change` rewrites the board as shown, which is then shown, and the focus moves on to
+    // `focusCellAfter` when one is given. Edits the boxes make on their own are recorded as well.
+    void editBoard(const std::function<void(Board&)>& change,
+                   std::optional<std::int16_t> focusCellAfter = std::nullopt);
 
     // The puzzle on the board, 0 when none is shown.
     std::int16_t CurrentPuzzle() const { return m_currentPuzzle; }
@@ -73,6 +81,7 @@ private:
     QLabel* m_puzzleNumber = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     BoardKeyHandler* m_boardKeys = nullptr;
+    BoardHistory* m_history = nullptr;
     std::int16_t m_currentPuzzle = 0;
     bool m_hscPuzzleTag = true;
     bool m_shownOnce = false;

@@ -1,7 +1,9 @@
 // Main: the monitor list and an empty database path (EditorApp), then the main window, modeless and
-// without owner; from then on everything happens in event handlers until EndProgram.
+// without owner, and the database file named on the command line, if any; from then on everything
+// happens in event handlers until EndProgram.
 
 #include "AppLook.h"
+#include "CommandLine.h"
 #include "EditorApp.h"
 #include "QtUserDialogs.h"
 #include "QuitWhenShown.h"
@@ -17,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorbix Puzzle Editor"));
     // Lets the desktop match the window with its menu entry (and icon) under Wayland as under X11.
     QApplication::setDesktopFileName(QStringLiteral("quorbix-editor"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    const QString databaseFile = quorbix::databaseFileArgument(QApplication::arguments());
     QApplication::setWindowIcon(quorbix::appIcon());
     quorbix::installFontSubstitutes();
 
@@ -25,5 +29,6 @@ int main(int argc, char* argv[])
     quorbix::frmMain window(app);
     quorbix::quitWhenShownIfAsked(window);
     window.show();
+    quorbix::openWhenShown(window, databaseFile);
     return QApplication::exec();
 }

@@ -2,12 +2,11 @@
 // the window's shortcuts, all driven by key events through the real widgets.
 
 #include "BoardLayout.h"
-#include "WindowTest.h"
+#include "BoardTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QSignalSpy>
 
 #include <array>
@@ -17,72 +16,8 @@
 namespace quorbix {
 namespace {
 
-using Rows = std::array<QString, 4>;
-
-class BoardKeysTest : public testing::WindowTest {
-protected:
-    void SetUp() override
-    {
-        openFixture("three-puzzles.pdb");
-        showActive();
-    }
-
-    // Puts four rows (12, 14, 14 and 12 characters) and a category on the board.
-    void showRows(const std::array<std::string, 4>& rows, const std::string& category = "Greeting")
-    {
-        Board board;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            EXPECT_EQ(rows[r].size(), static_cast<std::size_t>(kBoardRows[r].cellCount)) << rows[r];
-            for (std::int16_t k = 0; k < kBoardRows[r].cellCount; ++k) {
-                board.cells[static_cast<std::size_t>(kBoardRows[r].firstCell + k)] = rows[r].substr(k, 1);
-            }
-        }
-        board.category = category;
-        window.showBoard(board);
-    }
-
-    Rows rows() const { return {row(0), row(1), row(2), row(3)}; }
-
-    void focusCell(int index)
-    {
-        cell(index)->setFocus(Qt::OtherFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), cell(index));
-    }
-
-    // The cell has the focus, shows its first character highlighted and is the current cell.
-    void expectCurrent(int index)
-    {
-        EXPECT_EQ(QApplication::focusWidget(), cell(index)) << "focus on " << focusName();
-        EXPECT_EQ(window.CurrentCell(), index);
-        EXPECT_EQ(cell(index)->selectionStart(), 0);
-        EXPECT_EQ(cell(index)->selectedText(), cell(index)->text().left(1));
-    }
-
-    static std::string focusName()
-    {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus->objectName().toStdString() : "nothing";
-    }
-
-    // A key as the keyboard delivers it: to whichever widget has the focus, through the shortcut map.
-    // Without a text given, the key's own character goes with it ("\b" for Backspace, none for the arrows).
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-    {
-        if (text.isNull()) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        } else {
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, modifiers);
-        }
-    }
-    static void typeText(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
-
-    static void commitComposed(QWidget* widget, const QString& committed, const QString& preedit = {})
-    {
-        QInputMethodEvent event(preedit, {});
-        event.setCommitString(committed);
-        QApplication::sendEvent(widget, &event);
-    }
-};
+using testing::Rows;
+class BoardKeysTest : public testing::BoardTest {};
 
 TEST_F(BoardKeysTest, EveryWayIntoACellHighlightsItsCharacterAndMakesItCurrent)
 {
@@ -445,6 +380,7 @@ TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox)
         {"mnuEditLineLeft", Qt::Key_L, ctrl},    {"mnuEditLineCenter", Qt::Key_C, ctrl},
         {"mnuEditLineRight", Qt::Key_R, ctrl},   {"mnuEditShiftUp", Qt::Key_U, ctrl},
         {"mnuEditShiftDown", Qt::Key_D, ctrl},   {"mnuEditClear", Qt::Key_E, ctrl},
+        {"mnuEditLayout", Qt::Key_P, ctrl},
         {"mnuHelpHelp", Qt::Key_F1, {}},         {"mnuHelpAboutEditor", Qt::Key_F2, {}},
         {"mnuHelpAboutQuorbix", Qt::Key_F3, {}},
     };

@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 19);
+    EXPECT_EQ(commands, 22);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -95,6 +95,9 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut)
         {"mnuFileSep2", "-", ""},
         {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
         {"mnuEdit", "&Edit", ""},
+        {"mnuEditUndo", "&Undo", "Ctrl+Z"},
+        {"mnuEditRedo", "&Redo", "Ctrl+Y"},
+        {"mnuEditSep0", "-", ""},
         {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
         {"mnuEditSep1", "-", ""},
         {"mnuEditAdd", "&Add New Puzzle", "Ctrl+A"},
@@ -112,6 +115,8 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut)
         {"mnuEditShiftDown", "Shift Puzzle &Down", "Ctrl+D"},
         {"mnuEditSep5", "-", ""},
         {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
+        {"mnuEditSep6", "-", ""},
+        {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
         {"mnuHelpSep1", "-", ""},

@@ -1,0 +1,64 @@
+#include "PhraseCommand.h"
+
+#include "BoardLayout.h"
+#include "EditorApp.h"
+#include "Windows1252.h"
+#include "frmMain.h"
+
+#include <QAction>
+
+#include <string>
+#include <variant>
+
+namespace quorbix {
+namespace {
+
+const std::string kTitle = "Lay Out Phrase";
+const std::string kPrompt = "Type the puzzle's phrase. It will be wrapped and centred on the board.";
+
+// The laid-out board, or the reason for the user (UTF-8) why the phrase cannot be laid out. A
+// character without a byte is named as typed, rather than reaching the board as "?".
+std::variant<Board, std::string> layoutTyped(const std::string& utf8)
+{
+    const auto bytes = cp1252::Utf8ToBytesExactly(utf8);
+    if (const auto* unmapped = std::get_if<cp1252::UnmappedCharacter>(&bytes)) {
+        const std::string quoted = unmapped->utf8.empty() ? "" : " \"" + unmapped->utf8 + "\"";
+        return "The character" + quoted + " at position " + std::to_string(unmapped->position) +
+               " cannot be placed on the board.";
+    }
+    auto laid = LayoutPhrase(std::get<std::string>(bytes));
+    if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
+        return cp1252::BytesToUtf8(error->message);
+    }
+    return std::get<Board>(std::move(laid));
+}
+
+void mnuEditLayoutClick(frmMain& window)
+{
+    UserDialogs& dialogs = window.app().dialogs();
+    const std::string answer =
+        dialogs.InputBox(kPrompt, kTitle, cp1252::BytesToUtf8(BoardPhrase(window.readBoard())));
+    if (answer.empty()) {
+        return;
+    }
+    const auto laid = layoutTyped(answer);
+    if (const auto* reason = std::get_if<std::string>(&laid)) {
+        dialogs.MsgBox(*reason, MsgBoxStyle::Exclamation, kTitle);
+        return;
+    }
+    window.editBoard([&laid](Board& board) {
+        std::string category = std::move(board.category);
+        board = std::get<Board>(laid);
+        board.category = std::move(category);
+    });
+}
+
+} // namespace
+
+void connectPhraseCommand(frmMain& window)
+{
+    QObject::connect(window.action("mnuEditLayout"), &QAction::triggered, &window,
+                     [&window] { mnuEditLayoutClick(window); });
+}
+
+} // namespace quorbix

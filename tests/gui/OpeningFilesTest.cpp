@@ -1,0 +1,146 @@
+// The other ways of naming a database to open: the command line and a file dropped on the window.
+// Both open as the Open command does once its dialog has given a path.
+
+#include "CommandLine.h"
+#include "DatabaseFiles.h"
+#include "WindowTest.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorbix {
+namespace {
+
+const QString kStartCaption = "Quorbix Puzzle Editor 1.0";
+
+class OpeningFilesTest : public testing::WindowTest {
+protected:
+    // Whatever the window has queued runs now, as it would once the event loop turns.
+    static void runQueued() { QCoreApplication::processEvents(); }
+
+    void expectOpen(const std::string& path)
+    {
+        EXPECT_EQ(app.database().DatabasePath, path);
+        EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
+        EXPECT_EQ(window.CurrentPuzzle(), 1);
+        EXPECT_EQ(row(1), "    HELLO     ");
+        EXPECT_TRUE(window.action("mnuFileSave")->isEnabled());
+    }
+
+    void expectNothingOpen()
+    {
+        EXPECT_TRUE(app.database().DatabasePath.empty());
+        EXPECT_EQ(window.windowTitle(), kStartCaption);
+        EXPECT_EQ(window.CurrentPuzzle(), 0);
+        EXPECT_FALSE(cell(0)->isEnabled());
+    }
+
+    static std::unique_ptr<QMimeData> carrying(const std::vector<QUrl>& urls)
+    {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+        return data;
+    }
+
+    // A drag entering `target` and let go there; whether each was taken.
+    static std::pair<bool, bool> dragAndDrop(QWidget* target, const QMimeData& data)
+    {
+        const QPoint middle = target->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        return {enter.isAccepted(), drop.isAccepted()};
+    }
+};
+
+TEST_F(OpeningFilesTest, CommandLineNamesAtMostOneFileMadeAbsolute)
+{
+    EXPECT_EQ(databaseFileArgument({"quorbix-editor"}), "");
+    EXPECT_EQ(databaseFileArgument({"quorbix-editor", "puzzles.pdb"}),
+              QDir::current().absoluteFilePath("puzzles.pdb"));
+    EXPECT_EQ(databaseFileArgument({"quorbix-editor", "/data/../data/puzzles.pdb"}), "/data/puzzles.pdb");
+}
+
+TEST_F(OpeningFilesTest, FileFromTheCommandLineOpensOnceTheWindowIsShown)
+{
+    const std::string path = copyFixture("three-puzzles.pdb");
+    window.show();
+    openWhenShown(window, QString::fromStdString(path));
+    expectNothingOpen(); // not before the event loop runs
+    runQueued();
+    expectOpen(path);
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+TEST_F(OpeningFilesTest, RejectedFileFromTheCommandLineIsExplainedAndNothingIsOpen)
+{
+    for (const std::string& path : {copyFixture("other-palm-database.pdb"), folder.file("absent.pdb")}) {
+        SCOPED_TRACE(path);
+        dialogs.clearCalls();
+        openWhenShown(window, QString::fromStdString(path));
+        runQueued();
+        ASSERT_EQ(dialogs.calls().size(), 1u);
+        EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Critical);
+        EXPECT_EQ(dialogs.lastCall().title, "Notice");
+        expectNothingOpen();
+    }
+    openWhenShown(window, QString());
+    runQueued();
+    expectNothingOpen();
+}
+
+TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabaseSaved)
+{
+    const std::string first = copyFixture("three-puzzles.pdb");
+    const auto data = carrying({QUrl::fromLocalFile(QString::fromStdString(first))});
+    EXPECT_EQ(dragAndDrop(&window, *data), std::make_pair(true, true));
+    expectNothingOpen(); // opened once the drop is over
+    runQueued();
+    expectOpen(first);
+
+    // Onto a cell, which would otherwise take the file's name as text.
+    cell(0)->setText("Q");
+    const std::string second = copyFixture("three-puzzles.pdb", "second.pdb");
+    EXPECT_EQ(dragAndDrop(cell(5), *carrying({QUrl::fromLocalFile(QString::fromStdString(second))})),
+              std::make_pair(true, true));
+    runQueued();
+    expectOpen(second);
+    EXPECT_EQ(cell(5)->text(), " ");
+    const auto saved = ReadDatabaseFile(first);
+    ASSERT_TRUE(std::holds_alternative<DecodedDatabase>(saved));
+    EXPECT_EQ(std::get<DecodedDatabase>(saved).puzzles.at(0).Row1.view(), "*q           * ");
+}
+
+TEST_F(OpeningFilesTest, DragsOfAnythingButOneLocalFileAreRefused)
+{
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(copyFixture("three-puzzles.pdb")));
+    struct Case {
+        const char* name;
+        std::vector<QUrl> urls;
+    };
+    const std::vector<Case> cases = {
+        {"two files",
+         {file, QUrl::fromLocalFile(QString::fromStdString(copyFixture("one-blank-puzzle.pdb")))}},
+        {"a web address", {QUrl("https://example.org/puzzles.pdb")}},
+        {"a folder", {QUrl::fromLocalFile(QString::fromStdString(folder.path().string()))}},
+        {"no file at all", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dragAndDrop(&window, *carrying(c.urls)), std::make_pair(false, false));
+        runQueued();
+        expectNothingOpen();
+    }
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+} // namespace
+} // namespace quorbix
