@@ -12,8 +12,7 @@ public:
     int messages = 0;
     std::string openPath;
 
-    int MsgBox(const std::string&, int, const std::string&) override
-    {
+    int MsgBox(const std::string&, int, const std::string&) override {
         ++messages;
         return MsgBoxAnswer::OK;
     }

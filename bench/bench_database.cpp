@@ -13,8 +13,7 @@ namespace {
 
 using bench::SilentDialogs;
 
-PuzzleDatabase FullDatabase(const std::string& path)
-{
+PuzzleDatabase FullDatabase(const std::string& path) {
     PuzzleDatabase db;
     ResetHeader(db.Header);
     db.Header.numRecords = kStoreSlots + 1;
@@ -29,13 +28,11 @@ PuzzleDatabase FullDatabase(const std::string& path)
     return db;
 }
 
-std::string TempPath()
-{
+std::string TempPath() {
     return (std::filesystem::temp_directory_path() / "quorbix-bench.pdb").string();
 }
 
-void BM_Encode255(benchmark::State& state)
-{
+void BM_Encode255(benchmark::State& state) {
     const auto db = FullDatabase("");
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -47,8 +44,7 @@ void BM_Encode255(benchmark::State& state)
 }
 BENCHMARK(BM_Encode255);
 
-void BM_Decode255(benchmark::State& state)
-{
+void BM_Decode255(benchmark::State& state) {
     const auto db = FullDatabase("");
     const auto encoded = EncodeDatabase(db.Header, db.Puzzles);
     for (auto _ : state) {
@@ -59,8 +55,7 @@ void BM_Decode255(benchmark::State& state)
 }
 BENCHMARK(BM_Decode255);
 
-void BM_SaveFile255(benchmark::State& state)
-{
+void BM_SaveFile255(benchmark::State& state) {
     const auto db = FullDatabase(TempPath());
     SilentDialogs dialogs;
     for (auto _ : state) {
@@ -71,8 +66,7 @@ void BM_SaveFile255(benchmark::State& state)
 }
 BENCHMARK(BM_SaveFile255)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadFile255(benchmark::State& state)
-{
+void BM_LoadFile255(benchmark::State& state) {
     SilentDialogs dialogs;
     SaveDatabase(FullDatabase(TempPath()), dialogs);
     PuzzleDatabase db;

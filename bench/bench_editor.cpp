@@ -43,15 +43,13 @@ const std::string kFullStore = std::string(QUORBIX_TEST_DATA) + "/full-255-puzzl
 constexpr int kPuzzles = 255;
 
 // Shows the window and handles events until it has been painted: the moment the user sees it.
-bool showAndPaint(QWidget& window)
-{
+bool showAndPaint(QWidget& window) {
     class FirstPaint : public QObject {
     public:
         bool painted = false;
 
     protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
+        bool eventFilter(QObject*, QEvent* event) override {
             painted = painted || event->type() == QEvent::Paint;
             return false;
         }
@@ -78,8 +76,7 @@ constexpr std::array<MenuShape, 3> kMenus = {{{"&File", 4, 4, 2}, {"&Edit", 11, 
 // labels, in a client area of the editor's size; nothing more.
 class BareWindow : public QMainWindow {
 public:
-    BareWindow()
-    {
+    BareWindow() {
         int key = 0;
         for (const MenuShape& shape : kMenus) {
             QMenu* menu = menuBar()->addMenu(QString::fromLatin1(shape.caption));
@@ -116,8 +113,7 @@ struct Editor {
 };
 
 // Opens the file through File > Open, as if the user had chosen it in the file dialog.
-bool openByCommand(frmMain& window, SilentDialogs& dialogs, const std::string& path)
-{
+bool openByCommand(frmMain& window, SilentDialogs& dialogs, const std::string& path) {
     dialogs.openPath = path;
     window.action("mnuFileOpen")->trigger();
     return window.app().database().DatabasePath == path && window.CurrentPuzzle() == 1;
@@ -126,13 +122,11 @@ bool openByCommand(frmMain& window, SilentDialogs& dialogs, const std::string& p
 // A copy of the 255-puzzle database under TMPDIR, for the commands to write; removed afterwards.
 class FullStoreCopy {
 public:
-    FullStoreCopy()
-    {
+    FullStoreCopy() {
         std::filesystem::create_directories(m_folder);
         std::filesystem::copy_file(kFullStore, m_path, std::filesystem::copy_options::overwrite_existing);
     }
-    ~FullStoreCopy()
-    {
+    ~FullStoreCopy() {
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
@@ -149,14 +143,12 @@ private:
 
 // Five rounds of each case, reported as their mean, median and spread; with the rounds interleaved
 // (main asks for that) a pair meets the same load on the machine.
-void sideBySide(benchmark::internal::Benchmark* b)
-{
+void sideBySide(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 // The 255-puzzle database in memory; false, with the benchmark skipped, when it cannot be read.
-bool loadFullStore(benchmark::State& state, PuzzleDatabase& database)
-{
+bool loadFullStore(benchmark::State& state, PuzzleDatabase& database) {
     SilentDialogs dialogs;
     if (LoadDatabase(database, kFullStore, dialogs)) {
         return true;
@@ -165,8 +157,7 @@ bool loadFullStore(benchmark::State& state, PuzzleDatabase& database)
     return false;
 }
 
-std::vector<std::uint8_t> fullStoreBytes()
-{
+std::vector<std::uint8_t> fullStoreBytes() {
     auto read = ReadFileBytes(kFullStore);
     return std::holds_alternative<std::vector<std::uint8_t>>(read) ? std::get<std::vector<std::uint8_t>>(read)
                                                                    : std::vector<std::uint8_t>{};
@@ -174,9 +165,7 @@ std::vector<std::uint8_t> fullStoreBytes()
 
 // --- Start-up: construct the window and show it until painted; tearing it down is not timed.
 
-template <typename MakeWindow>
-void timeStartup(benchmark::State& state, MakeWindow makeWindow)
-{
+template <typename MakeWindow> void timeStartup(benchmark::State& state, MakeWindow makeWindow) {
     for (auto _ : state) {
         auto window = makeWindow();
         const bool painted = showAndPaint(*window);
@@ -191,15 +180,13 @@ void timeStartup(benchmark::State& state, MakeWindow makeWindow)
     }
 }
 
-void BM_StartupEditorWindow(benchmark::State& state)
-{
+void BM_StartupEditorWindow(benchmark::State& state) {
     Editor editor;
     timeStartup(state, [&editor] { return std::make_unique<frmMain>(editor.app); });
 }
 BENCHMARK(BM_StartupEditorWindow)->Apply(sideBySide);
 
-void BM_StartupBareWindow(benchmark::State& state)
-{
+void BM_StartupBareWindow(benchmark::State& state) {
     timeStartup(state, [] { return std::make_unique<BareWindow>(); });
 }
 BENCHMARK(BM_StartupBareWindow)->Apply(sideBySide);
@@ -207,8 +194,7 @@ BENCHMARK(BM_StartupBareWindow)->Apply(sideBySide);
 // --- Stepping: one iteration moves the scroll bar through all 255 puzzles (2, 3, ... 255, 1), each
 // step storing the board into its puzzle and showing the next; then one round of events repaints.
 
-void BM_Step255PuzzlesEditor(benchmark::State& state)
-{
+void BM_Step255PuzzlesEditor(benchmark::State& state) {
     const FullStoreCopy copy;
     Editor editor;
     frmMain window(editor.app);
@@ -230,8 +216,7 @@ void BM_Step255PuzzlesEditor(benchmark::State& state)
 }
 BENCHMARK(BM_Step255PuzzlesEditor)->Apply(sideBySide);
 
-void BM_Step255PuzzlesBare(benchmark::State& state)
-{
+void BM_Step255PuzzlesBare(benchmark::State& state) {
     // The texts the cells show for each puzzle, ready before timing starts.
     PuzzleDatabase database;
     if (!loadFullStore(state, database)) {
@@ -261,8 +246,7 @@ BENCHMARK(BM_Step255PuzzlesBare)->Apply(sideBySide);
 // --- Open: File > Open of the 255-puzzle file (reading it, its checks, showing puzzle 1), as at the
 // first Open of a session, against decoding its bytes in memory.
 
-void BM_OpenCommand(benchmark::State& state)
-{
+void BM_OpenCommand(benchmark::State& state) {
     const FullStoreCopy copy;
     Editor editor;
     frmMain window(editor.app);
@@ -280,8 +264,7 @@ void BM_OpenCommand(benchmark::State& state)
 }
 BENCHMARK(BM_OpenCommand)->Apply(sideBySide);
 
-void BM_OpenDecodeOnly(benchmark::State& state)
-{
+void BM_OpenDecodeOnly(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = fullStoreBytes();
     for (auto _ : state) {
         auto decoded = DecodeDatabase(bytes);
@@ -293,8 +276,7 @@ BENCHMARK(BM_OpenDecodeOnly)->Apply(sideBySide);
 // --- Save: File > Save (storing the board, showing it again, writing the file atomically under TMPDIR,
 // the message that it is saved), against encoding the database in memory.
 
-void BM_SaveCommand(benchmark::State& state)
-{
+void BM_SaveCommand(benchmark::State& state) {
     const FullStoreCopy copy;
     Editor editor;
     frmMain window(editor.app);
@@ -313,8 +295,7 @@ void BM_SaveCommand(benchmark::State& state)
 }
 BENCHMARK(BM_SaveCommand)->Apply(sideBySide);
 
-void BM_SaveEncodeOnly(benchmark::State& state)
-{
+void BM_SaveEncodeOnly(benchmark::State& state) {
     PuzzleDatabase database;
     if (!loadFullStore(state, database)) {
         return;
@@ -333,8 +314,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
 
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
                 m_medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
@@ -343,8 +323,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void Finalize() override
-    {
+    void Finalize() override {
         ConsoleReporter::Finalize();
         static constexpr std::array<std::array<const char*, 2>, 4> kPairs = {{
             {"BM_StartupEditorWindow", "BM_StartupBareWindow"},
@@ -373,8 +352,7 @@ private:
 // The offscreen platform warns each time a fixed-size window is shown; it says nothing of the timings.
 QtMessageHandler g_nextMessageHandler = nullptr;
 
-void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
         g_nextMessageHandler(type, context, message);
     }
@@ -382,8 +360,7 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -6,8 +6,7 @@
 
 using namespace quorbix;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto result = DecodeDatabase({data, size});
     const auto* decoded = std::get_if<DecodedDatabase>(&result);
     if (decoded == nullptr) {

@@ -5,15 +5,13 @@
 
 namespace quorbix {
 
-void installFontSubstitutes()
-{
+void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 }
 
-QFont windowsFont(const QString& family, qreal points, bool bold, bool italic)
-{
+QFont windowsFont(const QString& family, qreal points, bool bold, bool italic) {
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -24,8 +22,7 @@ QFont windowsFont(const QString& family, qreal points, bool bold, bool italic)
 namespace {
 
 // Four rows like the board's, the short ones set in by half a cell, with a few tiles turned over.
-QPixmap drawIcon(int size)
-{
+QPixmap drawIcon(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -41,8 +38,8 @@ QPixmap drawIcon(int size)
     constexpr qreal left = (64 - (3 * pitch + cell)) / 2;
     constexpr qreal top = left;
     constexpr int rowCells[4] = {3, 4, 4, 3};
-    constexpr bool turned[4][4] = {{false, true, false}, {true, false, false, true}, {false, true, true, false},
-                                   {false, false, true}};
+    constexpr bool turned[4][4] = {
+        {false, true, false}, {true, false, false, true}, {false, true, true, false}, {false, false, true}};
     for (int row = 0; row < 4; ++row) {
         const qreal indent = rowCells[row] == 3 ? pitch / 2 : 0;
         for (int k = 0; k < rowCells[row]; ++k) {
@@ -55,8 +52,7 @@ QPixmap drawIcon(int size)
 
 } // namespace
 
-QIcon appIcon()
-{
+QIcon appIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         icon.addPixmap(drawIcon(size));

@@ -17,13 +17,10 @@ class BoardStep : public QUndoCommand {
 public:
     BoardStep(BoardHistory& history, BoardHistory::View before, BoardHistory::View after, bool categoryTyping)
         : m_history(history), m_before(std::move(before)), m_after(std::move(after)),
-          m_categoryTyping(categoryTyping)
-    {
-    }
+          m_categoryTyping(categoryTyping) {}
 
     void undo() override { m_history.show(m_before); }
-    void redo() override
-    {
+    void redo() override {
         if (m_onBoard) {
             m_onBoard = false;
             return;
@@ -33,8 +30,7 @@ public:
 
     // Typing on in the category box extends the step before it, so that one Undo takes back a word.
     int id() const override { return m_categoryTyping ? 1 : -1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
+    bool mergeWith(const QUndoCommand* other) override {
         m_after = static_cast<const BoardStep*>(other)->m_after;
         setObsolete(m_after.board == m_before.board); // typed and rubbed out again: no step at all
         return true;
@@ -50,8 +46,8 @@ private:
 
 } // namespace
 
-BoardHistory::BoardHistory(frmMain& window) : QObject(&window), m_window(window), m_shown(window.readBoard())
-{
+BoardHistory::BoardHistory(frmMain& window)
+    : QObject(&window), m_window(window), m_shown(window.readBoard()) {
     QAction* undo = window.action("mnuEditUndo");
     QAction* redo = window.action("mnuEditRedo");
     connect(undo, &QAction::triggered, &m_steps, &QUndoStack::undo);
@@ -74,13 +70,12 @@ BoardHistory::BoardHistory(frmMain& window) : QObject(&window), m_window(window)
             [this](const QString& text) { m_shown.category = bytesFromText(text); });
 }
 
-BoardHistory::View BoardHistory::current(Board board) const
-{
+BoardHistory::View BoardHistory::current(Board board) const {
     return {std::move(board), m_window.CurrentCell(), m_window.focusWidget() == m_window.txtCategory()};
 }
 
-void BoardHistory::edit(const std::function<void(Board&)>& change, std::optional<std::int16_t> focusCellAfter)
-{
+void BoardHistory::edit(const std::function<void(Board&)>& change,
+                        std::optional<std::int16_t> focusCellAfter) {
     const View before = current(m_window.readBoard());
     Board changed = before.board;
     change(changed);
@@ -92,8 +87,7 @@ void BoardHistory::edit(const std::function<void(Board&)>& change, std::optional
     record(before, false);
 }
 
-void BoardHistory::highlightFocusedCell() const
-{
+void BoardHistory::highlightFocusedCell() const {
     // New text leaves the caret behind it; a cell shows its character highlighted, as on every way in.
     QLineEdit* cell = m_window.txtLetterBoard(m_window.CurrentCell());
     if (m_window.focusWidget() == cell) {
@@ -101,16 +95,14 @@ void BoardHistory::highlightFocusedCell() const
     }
 }
 
-void BoardHistory::record(const View& before, bool categoryTyping)
-{
+void BoardHistory::record(const View& before, bool categoryTyping) {
     View after = current(m_window.readBoard());
     if (after.board != before.board) {
         m_steps.push(new BoardStep(*this, before, std::move(after), categoryTyping));
     }
 }
 
-void BoardHistory::show(const View& view)
-{
+void BoardHistory::show(const View& view) {
     m_window.showBoard(view.board);
     m_window.txtLetterBoard(view.currentCell)->setFocus(Qt::OtherFocusReason);
     highlightFocusedCell();

@@ -27,8 +27,7 @@ enum class KeyRole {
     Typed,      // a character typed, control characters such as Backspace, Enter and Escape included
 };
 
-KeyRole roleOf(const QKeyEvent& key)
-{
+KeyRole roleOf(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) {
         return KeyRole::Swallowed; // the window's Undo and Redo own the board's history, even when idle
     }
@@ -57,9 +56,7 @@ KeyRole roleOf(const QKeyEvent& key)
 
 // Whether the box must not see the key: its own editing goes on, swallowed keys stop here, and a
 // typed character goes to `onTyped`, which tells whether it took the key.
-template <typename OnTyped>
-bool consumesKey(const QKeyEvent& key, OnTyped onTyped)
-{
+template <typename OnTyped> bool consumesKey(const QKeyEvent& key, OnTyped onTyped) {
     switch (roleOf(key)) {
     case KeyRole::OwnEditing:
         return false;
@@ -72,8 +69,7 @@ bool consumesKey(const QKeyEvent& key, OnTyped onTyped)
 }
 
 // The board character a typed character stands for: its capital, when that is in the alphabet.
-std::optional<char> boardCharacter(QChar typed)
-{
+std::optional<char> boardCharacter(QChar typed) {
     const std::optional<unsigned char> byte = cp1252::FromUnicode(typed.unicode());
     if (!byte) {
         return std::nullopt;
@@ -83,23 +79,21 @@ std::optional<char> boardCharacter(QChar typed)
 }
 
 constexpr std::array<std::pair<Qt::Key, ArrowKey>, 4> kArrows{{{Qt::Key_Left, ArrowKey::Left},
-                                                                 {Qt::Key_Up, ArrowKey::Up},
-                                                                 {Qt::Key_Right, ArrowKey::Right},
-                                                                 {Qt::Key_Down, ArrowKey::Down}}};
+                                                               {Qt::Key_Up, ArrowKey::Up},
+                                                               {Qt::Key_Right, ArrowKey::Right},
+                                                               {Qt::Key_Down, ArrowKey::Down}}};
 
 } // namespace
 
 BoardKeyHandler::BoardKeyHandler(frmMain& window)
-    : QObject(&window), m_window(window), m_category(window.txtCategory())
-{
+    : QObject(&window), m_window(window), m_category(window.txtCategory()) {
     for (std::int16_t index = 0; index < kCellCount; ++index) {
         m_window.txtLetterBoard(index)->installEventFilter(this);
     }
     m_category->installEventFilter(this);
 }
 
-bool BoardKeyHandler::eventFilter(QObject* watched, QEvent* event)
-{
+bool BoardKeyHandler::eventFilter(QObject* watched, QEvent* event) {
     // Focus events still arrive while the window is being torn down: nothing here may ask it then.
     if (watched == m_category) {
         return categoryEvent(event);
@@ -111,8 +105,7 @@ bool BoardKeyHandler::eventFilter(QObject* watched, QEvent* event)
     return cellEvent(*cell, static_cast<std::int16_t>(cell->property("index").toInt()), event);
 }
 
-bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* event)
-{
+bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         cell.setSelection(0, 1);
@@ -138,8 +131,7 @@ bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* eve
     }
 }
 
-bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key)
-{
+bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key) {
     constexpr Qt::KeyboardModifiers kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                                             Qt::MetaModifier; // the keypad's flag is no modifier
     if ((key.modifiers() & kHeld) == 0) {
@@ -161,8 +153,7 @@ bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key)
     });
 }
 
-void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed)
-{
+void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed) {
     std::string accepted;
     for (const QChar character : typed) {
         if (const std::optional<char> board = boardCharacter(character)) {
@@ -183,8 +174,7 @@ void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed)
         next);
 }
 
-bool BoardKeyHandler::categoryEvent(QEvent* event)
-{
+bool BoardKeyHandler::categoryEvent(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         // Backspace always works.
@@ -198,8 +188,7 @@ bool BoardKeyHandler::categoryEvent(QEvent* event)
     return false;
 }
 
-bool BoardKeyHandler::filterCategoryText(const QString& typed)
-{
+bool BoardKeyHandler::filterCategoryText(const QString& typed) {
     QLineEdit* box = m_category;
     // The whole text counts, selected or not: typing over a selection still stops at 15.
     qsizetype length = box->text().size();

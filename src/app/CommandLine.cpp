@@ -11,8 +11,7 @@
 
 namespace quorbix {
 
-QString databaseFileArgument(const QStringList& arguments)
-{
+QString databaseFileArgument(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits puzzle databases of the Quorbix word-puzzle game."));
@@ -29,8 +28,7 @@ QString databaseFileArgument(const QStringList& arguments)
     return files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
 }
 
-void openWhenShown(frmMain& window, const QString& path)
-{
+void openWhenShown(frmMain& window, const QString& path) {
     if (path.isEmpty()) {
         return;
     }

@@ -30,8 +30,7 @@ const std::string kTitlePrompt = "Please enter the name for this set of puzzles.
 constexpr std::size_t kTitleCharacters = 31;
 
 // The dialog opens where the open database lives, or among the user's documents while none is open.
-FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile)
-{
+FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile) {
     FileDialogSetup setup;
     setup.DialogTitle = std::move(title);
     setup.Filter = kDatabaseFilter;
@@ -44,15 +43,13 @@ FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string t
     return setup;
 }
 
-void showTitleInCaption(frmMain& window)
-{
+void showTitleInCaption(frmMain& window) {
     window.setWindowTitle(QStringLiteral("Editing - ") +
                           textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
 }
 
 // The title prompt; false, with the header untouched, when the answer is blank or the user cancelled.
-bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header)
-{
+bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
     const std::string answer = cp1252::Utf8ToBytes(dialogs.InputBox(
         kTitlePrompt, "Edit Database Title", cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
     if (TrimSpaces(answer).empty()) {
@@ -63,8 +60,7 @@ bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header)
     return true;
 }
 
-void mnuFileNewClick(frmMain& window)
-{
+void mnuFileNewClick(frmMain& window) {
     EditorApp& app = window.app();
     UserDialogs& dialogs = app.dialogs();
     const std::string path =
@@ -97,8 +93,7 @@ void mnuFileNewClick(frmMain& window)
     window.txtLetterBoard(0)->setFocus();
 }
 
-void mnuFileOpenClick(frmMain& window)
-{
+void mnuFileOpenClick(frmMain& window) {
     const std::string path = window.app().dialogs().ShowOpen(
         databaseFileDialog(window.app().database(), "Open Existing Puzzle Database", false));
     if (!path.empty()) {
@@ -106,8 +101,7 @@ void mnuFileOpenClick(frmMain& window)
     }
 }
 
-void mnuFileSaveClick(frmMain& window)
-{
+void mnuFileSaveClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     window.ShowPuzzle(window.CurrentPuzzle(), false);
     // A failure has been explained already and must not be followed by word of success.
@@ -116,15 +110,13 @@ void mnuFileSaveClick(frmMain& window)
     }
 }
 
-void mnuEditTitleClick(frmMain& window)
-{
+void mnuEditTitleClick(frmMain& window) {
     if (askDatabaseTitle(window.app().dialogs(), window.app().database().Header)) {
         showTitleInCaption(window);
     }
 }
 
-void mnuEditAddClick(frmMain& window)
-{
+void mnuEditAddClick(frmMain& window) {
     PuzzleDatabase& database = window.app().database();
     if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
         window.app().dialogs().MsgBox("You have already entered the maximum number of puzzles allowed.\n\n"
@@ -139,8 +131,7 @@ void mnuEditAddClick(frmMain& window)
     window.ShowPuzzle(added, false);
 }
 
-void mnuEditDeleteClick(frmMain& window)
-{
+void mnuEditDeleteClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     PuzzleDatabase& database = window.app().database();
     if (database.puzzleCount() <= 1) {
@@ -166,8 +157,7 @@ void mnuEditDeleteClick(frmMain& window)
     window.ShowPuzzle(window.CurrentPuzzle(), true); // the board still shows the deleted puzzle
 }
 
-void mnuEditClearClick(frmMain& window)
-{
+void mnuEditClearClick(frmMain& window) {
     // Memory is left alone: the blank board reaches the puzzle the next time the board is stored.
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
@@ -193,8 +183,7 @@ constexpr std::array<Command, 7> kCommands = {{
 
 } // namespace
 
-void openDatabaseFile(frmMain& window, const std::string& path)
-{
+void openDatabaseFile(frmMain& window, const std::string& path) {
     EditorApp& app = window.app();
     UserDialogs& dialogs = app.dialogs();
     PuzzleDatabase& database = app.database();
@@ -217,8 +206,7 @@ void openDatabaseFile(frmMain& window, const std::string& path)
     window.ShowPuzzle(1, false);
 }
 
-void connectDatabaseCommands(frmMain& window)
-{
+void connectDatabaseCommands(frmMain& window) {
     for (const Command& command : kCommands) {
         QObject::connect(window.action(command.menuItem), &QAction::triggered, &window,
                          [&window, handler = command.handler] { handler(window); });

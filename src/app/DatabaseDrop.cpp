@@ -15,8 +15,7 @@ namespace quorbix {
 namespace {
 
 // The one local file a drag carries, if that is all it carries.
-std::optional<QString> droppedFile(const QMimeData* data)
-{
+std::optional<QString> droppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
         return std::nullopt;
     }
@@ -30,8 +29,7 @@ std::optional<QString> droppedFile(const QMimeData* data)
 
 } // namespace
 
-DatabaseDrop::DatabaseDrop(frmMain& window) : QObject(&window), m_window(window)
-{
+DatabaseDrop::DatabaseDrop(frmMain& window) : QObject(&window), m_window(window) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
     for (std::int16_t index = 0; index < kCellCount; ++index) {
@@ -40,8 +38,7 @@ DatabaseDrop::DatabaseDrop(frmMain& window) : QObject(&window), m_window(window)
     window.txtCategory()->installEventFilter(this);
 }
 
-bool DatabaseDrop::eventFilter(QObject* /*watched*/, QEvent* event)
-{
+bool DatabaseDrop::eventFilter(QObject* /*watched*/, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return false;

@@ -28,17 +28,14 @@ struct ShiftCommand {
 };
 constexpr ShiftCommand kShiftCommands[] = {{"mnuEditShiftUp", 1}, {"mnuEditShiftDown", 2}};
 
-template <typename Change>
-void onBoard(frmMain& window, const char* name, Change change)
-{
+template <typename Change> void onBoard(frmMain& window, const char* name, Change change) {
     QObject::connect(window.action(name), &QAction::triggered, &window,
                      [&window, change] { window.editBoard(change); });
 }
 
 } // namespace
 
-void connectEditCommands(frmMain& window)
-{
+void connectEditCommands(frmMain& window) {
     for (const AlignCommand& command : kAlignCommands) {
         onBoard(window, command.name, [&window, command](Board& board) {
             AlignLines(board, command.mode, command.currentRowOnly ? window.CurrentCell() : kAllRows);

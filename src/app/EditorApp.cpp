@@ -8,26 +8,25 @@
 namespace quorbix {
 
 EditorApp::EditorApp(UserDialogs& dialogs, EndAction endAction)
-    : m_dialogs(dialogs), m_endAction(std::move(endAction)), m_platform(std::make_unique<QtMonitorPlatform>()),
-      m_appMonitors(std::make_unique<clsMonitors>(*m_platform))
-{
+    : m_dialogs(dialogs), m_endAction(std::move(endAction)),
+      m_platform(std::make_unique<QtMonitorPlatform>()),
+      m_appMonitors(std::make_unique<clsMonitors>(*m_platform)) {
     if (!m_endAction) {
-        // exit() rather than quit(): quit() would ask every window to close, and so ask the exit question again.
+        // exit() rather than quit(): quit() would ask every window to close, and so ask the exit question
+        // again.
         m_endAction = [] { QCoreApplication::exit(0); };
     }
 }
 
 EditorApp::~EditorApp() = default;
 
-void EditorApp::CenterForm(QWidget& form)
-{
+void EditorApp::CenterForm(QWidget& form) {
     if (m_appMonitors) {
         m_appMonitors->CenterFormOnMonitor(form);
     }
 }
 
-void EditorApp::EndProgram()
-{
+void EditorApp::EndProgram() {
     m_appMonitors.reset();
     m_ended = true;
     m_endAction();

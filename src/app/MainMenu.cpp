@@ -56,8 +56,7 @@ constexpr MenuEntry kMenuBar[] = {
 
 } // namespace
 
-void buildMainMenu(QMainWindow& window)
-{
+void buildMainMenu(QMainWindow& window) {
     QMenu* menu = nullptr;
     for (const MenuEntry& entry : kMenuBar) {
         const QString name = QString::fromLatin1(entry.name);

@@ -10,9 +10,9 @@ namespace quorbix {
 
 // Disabled until the first puzzle is shown; enabled in this order.
 inline constexpr std::array<const char*, 13> kEditingCommands = {
-    "mnuFileSave",       "mnuEditAdd",        "mnuEditDelete",    "mnuEditShiftUp", "mnuEditShiftDown",
-    "mnuEditLineLeft",   "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",    "mnuEditCenter",
-    "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
+    "mnuFileSave",     "mnuEditAdd",        "mnuEditDelete",    "mnuEditShiftUp", "mnuEditShiftDown",
+    "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",    "mnuEditCenter",
+    "mnuEditRight",    "mnuEditClear",      "mnuEditTitle",
 };
 
 // Editing commands added since, enabled after those thirteen.

@@ -8,13 +8,11 @@ namespace quorbix {
 
 MenuKeysFirst::MenuKeysFirst(QWidget& window) : QObject(&window), m_window(window) {}
 
-void MenuKeysFirst::watch(QWidget& editor)
-{
+void MenuKeysFirst::watch(QWidget& editor) {
     editor.installEventFilter(this);
 }
 
-bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* event)
-{
+bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         const auto actions = m_window.findChildren<QAction*>();

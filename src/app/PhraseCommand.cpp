@@ -18,8 +18,7 @@ const std::string kPrompt = "Type the puzzle's phrase. It will be wrapped and ce
 
 // The laid-out board, or the reason for the user (UTF-8) why the phrase cannot be laid out. A
 // character without a byte is named as typed, rather than reaching the board as "?".
-std::variant<Board, std::string> layoutTyped(const std::string& utf8)
-{
+std::variant<Board, std::string> layoutTyped(const std::string& utf8) {
     const auto bytes = cp1252::Utf8ToBytesExactly(utf8);
     if (const auto* unmapped = std::get_if<cp1252::UnmappedCharacter>(&bytes)) {
         const std::string quoted = unmapped->utf8.empty() ? "" : " \"" + unmapped->utf8 + "\"";
@@ -33,8 +32,7 @@ std::variant<Board, std::string> layoutTyped(const std::string& utf8)
     return std::get<Board>(std::move(laid));
 }
 
-void mnuEditLayoutClick(frmMain& window)
-{
+void mnuEditLayoutClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     const std::string answer =
         dialogs.InputBox(kPrompt, kTitle, cp1252::BytesToUtf8(BoardPhrase(window.readBoard())));
@@ -55,8 +53,7 @@ void mnuEditLayoutClick(frmMain& window)
 
 } // namespace
 
-void connectPhraseCommand(frmMain& window)
-{
+void connectPhraseCommand(frmMain& window) {
     QObject::connect(window.action("mnuEditLayout"), &QAction::triggered, &window,
                      [&window] { mnuEditLayoutClick(window); });
 }

@@ -16,13 +16,11 @@ constexpr int kIconMask = 0x70;
 constexpr int kQuestionIcon = 32;
 constexpr int kSecondButtonDefault = 256;
 
-QString displayText(const std::string& utf8)
-{
+QString displayText(const std::string& utf8) {
     return QString::fromStdString(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QMessageBox::Icon iconOf(int style)
-{
+QMessageBox::Icon iconOf(int style) {
     switch (style & kIconMask) {
     case MsgBoxStyle::Critical:
         return QMessageBox::Critical;
@@ -39,8 +37,7 @@ QMessageBox::Icon iconOf(int style)
 
 } // namespace
 
-void setUpMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title)
-{
+void setUpMessageBox(QMessageBox& box, const std::string& text, int style, const std::string& title) {
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
@@ -56,8 +53,7 @@ void setUpMessageBox(QMessageBox& box, const std::string& text, int style, const
     }
 }
 
-int msgBoxAnswer(const QMessageBox& box)
-{
+int msgBoxAnswer(const QMessageBox& box) {
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
         return MsgBoxAnswer::Yes;
@@ -68,9 +64,9 @@ int msgBoxAnswer(const QMessageBox& box)
     }
 }
 
-QStringList nameFiltersOf(std::string_view filter)
-{
-    const QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split(u'|');
+QStringList nameFiltersOf(std::string_view filter) {
+    const QStringList parts =
+        QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
@@ -87,8 +83,7 @@ QStringList nameFiltersOf(std::string_view filter)
     return filters;
 }
 
-void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup)
-{
+void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     dialog.setWindowTitle(QString::fromStdString(setup.DialogTitle));
     if (setup.MayNameNewFile) {
         // A save form lets the user type a new name; whoever asked decides about an existing file.
@@ -109,8 +104,7 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup)
     }
 }
 
-int QtUserDialogs::MsgBox(const std::string& text, int style, const std::string& title)
-{
+int QtUserDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     setUpMessageBox(box, text, style, title);
     box.exec();
@@ -118,8 +112,7 @@ int QtUserDialogs::MsgBox(const std::string& text, int style, const std::string&
 }
 
 std::string QtUserDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                    const std::string& defaultText)
-{
+                                    const std::string& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(displayText(prompt));
@@ -133,8 +126,7 @@ std::string QtUserDialogs::InputBox(const std::string& prompt, const std::string
     return dialog.textValue().toStdString();
 }
 
-std::string QtUserDialogs::ShowOpen(const FileDialogSetup& setup)
-{
+std::string QtUserDialogs::ShowOpen(const FileDialogSetup& setup) {
     QFileDialog dialog(QApplication::activeWindow());
     setUpFileDialog(dialog, setup);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -4,13 +4,11 @@
 
 namespace quorbix {
 
-QString textFromBytes(std::string_view bytes)
-{
+QString textFromBytes(std::string_view bytes) {
     return QString::fromStdString(cp1252::BytesToUtf8(bytes));
 }
 
-std::string bytesFromText(const QString& text)
-{
+std::string bytesFromText(const QString& text) {
     return cp1252::Utf8ToBytes(text.toStdString());
 }
 

@@ -51,15 +51,13 @@ public:
     using QScrollBar::QScrollBar;
 
 protected:
-    void initStyleOption(QStyleOptionSlider* option) const override
-    {
+    void initStyleOption(QStyleOptionSlider* option) const override {
         QScrollBar::initStyleOption(option);
         option->pageStep = singleStep();
     }
 };
 
-QLabel* makeLabel(QWidget& parent, const char* name, const QString& caption, const QRect& place)
-{
+QLabel* makeLabel(QWidget& parent, const char* name, const QString& caption, const QRect& place) {
     auto* label = new QLabel(caption, &parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
@@ -69,8 +67,7 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& caption, con
 
 } // namespace
 
-frmMain::frmMain(EditorApp& app) : m_app(app)
-{
+frmMain::frmMain(EditorApp& app) : m_app(app) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed frame: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -92,20 +89,17 @@ frmMain::frmMain(EditorApp& app) : m_app(app)
     loadForm();
 }
 
-std::int16_t frmMain::CurrentCell() const
-{
+std::int16_t frmMain::CurrentCell() const {
     return m_boardKeys->CurrentCell();
 }
 
-QAction* frmMain::action(const char* name) const
-{
+QAction* frmMain::action(const char* name) const {
     auto* found = findChild<QAction*>(QString::fromLatin1(name));
     Q_ASSERT(found != nullptr);
     return found;
 }
 
-void frmMain::buildBoard()
-{
+void frmMain::buildBoard() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
@@ -119,7 +113,8 @@ void frmMain::buildBoard()
     rule->setAutoFillBackground(true);
     rule->setBackgroundRole(QPalette::Dark); // the button-shadow colour
 
-    QLabel* puzzleHeading = makeLabel(*client, "Label2", QStringLiteral("&Puzzle:"), twipsRect(720, 120, 7095, 255));
+    QLabel* puzzleHeading =
+        makeLabel(*client, "Label2", QStringLiteral("&Puzzle:"), twipsRect(720, 120, 7095, 255));
 
     const QFont cellFont = windowsFont(QStringLiteral("Arial"), 20.25, true);
     for (std::size_t row = 0; row < kBoardRows.size(); ++row) {
@@ -130,15 +125,16 @@ void frmMain::buildBoard()
             cell->setProperty("index", index);
             cell->setAlignment(Qt::AlignCenter);
             cell->setFont(cellFont);
-            cell->setGeometry(twipsRect(kRowPlaces[row].left + kCellPitch * k, kRowPlaces[row].top, kCellWidth,
-                                        kCellHeight));
+            cell->setGeometry(twipsRect(kRowPlaces[row].left + kCellPitch * k, kRowPlaces[row].top,
+                                        kCellWidth, kCellHeight));
             menuKeysFirst->watch(*cell);
             m_cells[static_cast<std::size_t>(index)] = cell;
         }
     }
     puzzleHeading->setBuddy(m_cells[0]);
 
-    QLabel* categoryHeading = makeLabel(*client, "Label1", QStringLiteral("&Category:"), twipsRect(1920, 3360, 4695, 255));
+    QLabel* categoryHeading =
+        makeLabel(*client, "Label1", QStringLiteral("&Category:"), twipsRect(1920, 3360, 4695, 255));
     m_category = new QLineEdit(client);
     m_category->setObjectName(QStringLiteral("txtCategory"));
     m_category->setAlignment(Qt::AlignCenter);
@@ -150,7 +146,7 @@ void frmMain::buildBoard()
     m_puzzleNumber = makeLabel(*client, "lblPuzzleNumber", QString(), twipsRect(1920, 4320, 4695, 255));
     m_puzzleNumber->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     m_puzzleNumber->setAutoFillBackground(true);
-    m_puzzleNumber->setBackgroundRole(QPalette::Dark);           // the workspace grey
+    m_puzzleNumber->setBackgroundRole(QPalette::Dark);            // the workspace grey
     m_puzzleNumber->setForegroundRole(QPalette::HighlightedText); // light text on it
 
     m_scrollBar = new PuzzleScrollBar(Qt::Horizontal, client);
@@ -173,8 +169,7 @@ void frmMain::buildBoard()
     }
 }
 
-void frmMain::loadForm()
-{
+void frmMain::loadForm() {
     setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QStringLiteral("1.0"));
     m_puzzleNumber->setText(QStringLiteral("Puzzle 0 of 0"));
     m_currentPuzzle = 0;
@@ -184,8 +179,7 @@ void frmMain::loadForm()
     m_app.CenterForm(*this);
 }
 
-void frmMain::setEditingEnabled(bool enabled)
-{
+void frmMain::setEditingEnabled(bool enabled) {
     m_scrollBar->setEnabled(enabled);
     m_category->setEnabled(enabled);
     for (QLineEdit* cell : m_cells) {
@@ -200,18 +194,16 @@ void frmMain::setEditingEnabled(bool enabled)
     enable(kLaterEditingCommands);
 }
 
-void frmMain::ClearBoard()
-{
+void frmMain::ClearBoard() {
     showBoard(Board::Blank());
 }
 
-void frmMain::editBoard(const std::function<void(Board&)>& change, std::optional<std::int16_t> focusCellAfter)
-{
+void frmMain::editBoard(const std::function<void(Board&)>& change,
+                        std::optional<std::int16_t> focusCellAfter) {
     m_history->edit(change, focusCellAfter);
 }
 
-Board frmMain::readBoard() const
-{
+Board frmMain::readBoard() const {
     Board board;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         board.cells[i] = bytesFromText(m_cells[i]->text());
@@ -220,8 +212,7 @@ Board frmMain::readBoard() const
     return board;
 }
 
-void frmMain::showBoard(const Board& board)
-{
+void frmMain::showBoard(const Board& board) {
     // Boxes whose text stays keep their caret, selection and undo history.
     const auto show = [](QLineEdit* box, const std::string& bytes) {
         const QString text = textFromBytes(bytes);
@@ -235,8 +226,7 @@ void frmMain::showBoard(const Board& board)
     show(m_category, board.category);
 }
 
-void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard)
-{
+void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     if (PuzzleNumber == 0) {
         return;
     }
@@ -260,15 +250,13 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard)
     m_hscPuzzleTag = true;
 }
 
-void frmMain::hscPuzzleChange(int value)
-{
+void frmMain::hscPuzzleChange(int value) {
     if (m_hscPuzzleTag) {
         ShowPuzzle(static_cast<std::int16_t>(value), false);
     }
 }
 
-void frmMain::showEvent(QShowEvent* event)
-{
+void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
@@ -277,15 +265,14 @@ void frmMain::showEvent(QShowEvent* event)
     }
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
-{
+void frmMain::closeEvent(QCloseEvent* event) {
     if (m_app.hasEnded()) {
         event->accept();
         return;
     }
     UserDialogs& dialogs = m_app.dialogs();
-    if (dialogs.MsgBox("Are you sure you want to exit the puzzle editor?", MsgBoxStyle::Question, kExitTitle) !=
-        MsgBoxAnswer::Yes) {
+    if (dialogs.MsgBox("Are you sure you want to exit the puzzle editor?", MsgBoxStyle::Question,
+                       kExitTitle) != MsgBoxAnswer::Yes) {
         event->ignore();
         return;
     }

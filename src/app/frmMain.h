@@ -57,7 +57,9 @@ public:
     bool hscPuzzleTag() const { return m_hscPuzzleTag; }
     void setHscPuzzleTag(bool active) { m_hscPuzzleTag = active; }
 
-    QLineEdit* txtLetterBoard(std::int16_t index) const { return m_cells.at(static_cast<std::size_t>(index)); }
+    QLineEdit* txtLetterBoard(std::int16_t index) const {
+        return m_cells.at(static_cast<std::size_t>(index));
+    }
     QLineEdit* txtCategory() const { return m_category; }
     QScrollBar* hscPuzzle() const { return m_scrollBar; }
     QLabel* lblPuzzleNumber() const { return m_puzzleNumber; }

@@ -11,8 +11,7 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Only the exit question ends the program, never the last window closing on its own.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -11,8 +11,7 @@ const std::string kCrLf = "\r\n";
 
 } // namespace
 
-std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& path)
-{
+std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& path) {
     auto read = ReadFileBytes(path);
     if (const auto* reason = std::get_if<std::string>(&read)) {
         return ReadFailure{"\"" + path + "\" could not be read: " + *reason + "."};
@@ -24,8 +23,7 @@ std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& p
     return std::get<DecodedDatabase>(std::move(decoded));
 }
 
-void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path)
-{
+void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path) {
     database.Header = decoded.header;
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         database.Puzzles(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
@@ -33,8 +31,7 @@ void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, con
     database.DatabasePath = path;
 }
 
-bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs)
-{
+bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs) {
     const auto read = ReadDatabaseFile(path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         dialogs.MsgBox(failure->message, MsgBoxStyle::Critical, kNotice);
@@ -44,8 +41,7 @@ bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs
     return true;
 }
 
-SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs)
-{
+SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs) {
     if (!database.isOpen()) {
         return SaveOutcome::NothingOpen;
     }
@@ -57,8 +53,8 @@ SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs)
     const bool hadFile = FileExists(database.DatabasePath);
     const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
     if (const auto reason = ReplaceFileAtomically(database.DatabasePath, bytes)) {
-        dialogs.MsgBox("The puzzle database could not be saved to \"" + database.DatabasePath + "\": " + *reason +
-                           "." + kCrLf + kCrLf +
+        dialogs.MsgBox("The puzzle database could not be saved to \"" + database.DatabasePath +
+                           "\": " + *reason + "." + kCrLf + kCrLf +
                            (hadFile ? "The previous file was left unchanged." : "No file was written.") +
                            "  The puzzles are still open in the editor.",
                        MsgBoxStyle::Critical, kNotice);
@@ -67,18 +63,16 @@ SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs)
     return SaveOutcome::Saved;
 }
 
-bool IsBlankPuzzle(const PuzzleRecord& puzzle)
-{
+bool IsBlankPuzzle(const PuzzleRecord& puzzle) {
     static const PuzzleRecord blank = BlankPuzzleRecord();
     const auto same14 = [](const FixedText<15>& a, const FixedText<15>& b) {
         return a.view().substr(0, 14) == b.view().substr(0, 14);
     };
-    return same14(puzzle.Row1, blank.Row1) && same14(puzzle.Row2, blank.Row2) && same14(puzzle.Row3, blank.Row3) &&
-           same14(puzzle.Row4, blank.Row4);
+    return same14(puzzle.Row1, blank.Row1) && same14(puzzle.Row2, blank.Row2) &&
+           same14(puzzle.Row3, blank.Row3) && same14(puzzle.Row4, blank.Row4);
 }
 
-DatabaseProblems CountProblems(const PuzzleDatabase& database)
-{
+DatabaseProblems CountProblems(const PuzzleDatabase& database) {
     DatabaseProblems problems;
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
         const PuzzleRecord& puzzle = database.Puzzles(i);
@@ -88,23 +82,22 @@ DatabaseProblems CountProblems(const PuzzleDatabase& database)
     return problems;
 }
 
-bool NeedsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount)
-{
+bool NeedsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount) {
     const bool freshDatabase = problems.blank == 1 && problems.missingCategory == 1 && puzzleCount == 1;
     return (problems.blank > 0 || problems.missingCategory > 0) && !freshDatabase;
 }
 
-std::string ProblemReport(const std::string& path, const DatabaseProblems& problems)
-{
-    std::string text = "WARNING!  The following problems were found with the puzzle database \"" + path + "\":" +
-                       kCrLf + kCrLf;
+std::string ProblemReport(const std::string& path, const DatabaseProblems& problems) {
+    std::string text = "WARNING!  The following problems were found with the puzzle database \"" + path +
+                       "\":" + kCrLf + kCrLf;
     if (problems.blank > 0) {
         text += std::to_string(problems.blank) +
                 (problems.blank == 1 ? " puzzle is blank." : " puzzles are blank.") + kCrLf;
     }
     if (problems.missingCategory > 0) {
         text += std::to_string(problems.missingCategory) +
-                (problems.missingCategory == 1 ? " puzzle is missing a category." : " puzzles are missing categories.") +
+                (problems.missingCategory == 1 ? " puzzle is missing a category."
+                                               : " puzzles are missing categories.") +
                 kCrLf;
     }
     text += kCrLf + "These problems need to be fixed before the puzzle database is used with Quorbix.";

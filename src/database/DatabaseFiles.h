@@ -28,7 +28,7 @@ bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs
 enum class SaveOutcome {
     NothingOpen, // no database is open: nothing was shown or written
     Saved,
-    Failed,      // the user has been told; the previous file is as it was
+    Failed, // the user has been told; the previous file is as it was
 };
 
 // Writes the open database to its path after warning about blank puzzles and missing categories.

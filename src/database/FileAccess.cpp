@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 namespace quorbix {
 namespace {
 
-std::string systemReason(int error)
-{
+std::string systemReason(int error) {
     return std::strerror(error);
 }
 
@@ -24,8 +23,7 @@ public:
     explicit FileDescriptor(int fd) : m_fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
+    ~FileDescriptor() {
         if (m_fd >= 0) {
             ::close(m_fd);
         }
@@ -33,8 +31,7 @@ public:
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
     // Closing can report a delayed write error, so it is checked where it matters.
-    int release()
-    {
+    int release() {
         const int result = ::close(m_fd);
         m_fd = -1;
         return result;
@@ -44,8 +41,7 @@ private:
     int m_fd;
 };
 
-int openForReading(const std::string& path)
-{
+int openForReading(const std::string& path) {
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -53,8 +49,7 @@ int openForReading(const std::string& path)
     return fd;
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes)
-{
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -69,8 +64,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 }
 
 // Resolves a chain of symbolic links so that the file they lead to is replaced, not the link.
-fs::path replacementTarget(const fs::path& path, std::error_code& error)
-{
+fs::path replacementTarget(const fs::path& path, std::error_code& error) {
     fs::path target = path;
     for (int depth = 0; depth < 40; ++depth) {
         if (!fs::is_symlink(fs::symlink_status(target, error))) {
@@ -87,8 +81,7 @@ fs::path replacementTarget(const fs::path& path, std::error_code& error)
     return {};
 }
 
-std::string temporaryName(const fs::path& target)
-{
+std::string temporaryName(const fs::path& target) {
     static std::mt19937 generator{std::random_device{}()};
     // A shortened name keeps the temporary file within the folder's name length limit.
     const std::string base = target.filename().string().substr(0, 64);
@@ -98,8 +91,7 @@ std::string temporaryName(const fs::path& target)
 
 } // namespace
 
-bool FileExists(const std::string& path)
-{
+bool FileExists(const std::string& path) {
     if (path.empty()) {
         return false;
     }
@@ -108,8 +100,7 @@ bool FileExists(const std::string& path)
     return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path)
-{
+std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path) {
     if (path.empty()) {
         return std::string("no file name was given");
     }
@@ -125,7 +116,8 @@ std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::st
         return systemReason(EISDIR);
     }
     if (static_cast<std::uint64_t>(info.st_size) > kLargestReadableFile) {
-        return "the file is " + std::to_string(info.st_size) + " bytes long, far more than any puzzle database";
+        return "the file is " + std::to_string(info.st_size) +
+               " bytes long, far more than any puzzle database";
     }
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
@@ -147,8 +139,8 @@ std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::st
     }
 }
 
-std::optional<std::string> ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
-{
+std::optional<std::string> ReplaceFileAtomically(const std::string& path,
+                                                 std::span<const std::uint8_t> bytes) {
     if (path.empty()) {
         return std::string("no file name was given");
     }

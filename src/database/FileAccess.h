@@ -22,6 +22,7 @@ std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::st
 // target holds either its old bytes or all of the new ones. A symbolic link is followed and its
 // target replaced; the permissions of a replaced file are kept. Returns the reason on failure, with
 // the temporary file removed and the target untouched.
-std::optional<std::string> ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+std::optional<std::string> ReplaceFileAtomically(const std::string& path,
+                                                 std::span<const std::uint8_t> bytes);
 
 } // namespace quorbix

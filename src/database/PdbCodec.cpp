@@ -12,20 +12,23 @@ public:
     bool has(std::uint64_t offset, std::uint64_t length) const { return offset + length <= m_bytes.size(); }
     std::size_t size() const { return m_bytes.size(); }
 
-    std::uint16_t le16(std::size_t at) const { return static_cast<std::uint16_t>(m_bytes[at] | m_bytes[at + 1] << 8); }
-    std::uint32_t le32(std::size_t at) const
-    {
-        return static_cast<std::uint32_t>(m_bytes[at]) | static_cast<std::uint32_t>(m_bytes[at + 1]) << 8 |
-               static_cast<std::uint32_t>(m_bytes[at + 2]) << 16 | static_cast<std::uint32_t>(m_bytes[at + 3]) << 24;
+    std::uint16_t le16(std::size_t at) const {
+        return static_cast<std::uint16_t>(m_bytes[at] | m_bytes[at + 1] << 8);
     }
-    std::uint16_t be16(std::size_t at) const { return static_cast<std::uint16_t>(m_bytes[at] << 8 | m_bytes[at + 1]); }
-    std::uint32_t be32(std::size_t at) const
-    {
-        return static_cast<std::uint32_t>(m_bytes[at]) << 24 | static_cast<std::uint32_t>(m_bytes[at + 1]) << 16 |
+    std::uint32_t le32(std::size_t at) const {
+        return static_cast<std::uint32_t>(m_bytes[at]) | static_cast<std::uint32_t>(m_bytes[at + 1]) << 8 |
+               static_cast<std::uint32_t>(m_bytes[at + 2]) << 16 |
+               static_cast<std::uint32_t>(m_bytes[at + 3]) << 24;
+    }
+    std::uint16_t be16(std::size_t at) const {
+        return static_cast<std::uint16_t>(m_bytes[at] << 8 | m_bytes[at + 1]);
+    }
+    std::uint32_t be32(std::size_t at) const {
+        return static_cast<std::uint32_t>(m_bytes[at]) << 24 |
+               static_cast<std::uint32_t>(m_bytes[at + 1]) << 16 |
                static_cast<std::uint32_t>(m_bytes[at + 2]) << 8 | static_cast<std::uint32_t>(m_bytes[at + 3]);
     }
-    std::string_view text(std::size_t at, std::size_t length) const
-    {
+    std::string_view text(std::size_t at, std::size_t length) const {
         return {reinterpret_cast<const char*>(m_bytes.data() + at), length};
     }
 
@@ -38,15 +41,18 @@ public:
     explicit Writer(std::size_t capacity) { m_bytes.reserve(capacity); }
 
     void le16(std::uint16_t v) { put({std::uint8_t(v), std::uint8_t(v >> 8)}); }
-    void le32(std::uint32_t v) { put({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)}); }
+    void le32(std::uint32_t v) {
+        put({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
+    }
     void be16(std::uint16_t v) { put({std::uint8_t(v >> 8), std::uint8_t(v)}); }
-    void be32(std::uint32_t v) { put({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)}); }
+    void be32(std::uint32_t v) {
+        put({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
+    }
     void byte(std::uint8_t v) { m_bytes.push_back(v); }
     void text(std::string_view t) { m_bytes.insert(m_bytes.end(), t.begin(), t.end()); }
 
     // The text, a NUL when there is room, then spaces up to the field's width.
-    void terminatedField(std::string_view t, std::size_t width)
-    {
+    void terminatedField(std::string_view t, std::size_t width) {
         t = t.substr(0, width);
         text(t);
         if (t.size() < width) {
@@ -62,35 +68,29 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-template <std::size_t N>
-FixedText<N> readField(const Reader& reader, std::size_t at)
-{
+template <std::size_t N> FixedText<N> readField(const Reader& reader, std::size_t at) {
     return FixedText<N>(CutAtNull(reader.text(at, N)));
 }
 
-std::string hex(std::uint32_t value)
-{
+std::string hex(std::uint32_t value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%08X", value);
     return buffer;
 }
 
-Rejection damaged(const std::string& part, std::uint64_t offset, std::uint64_t length, std::size_t fileSize)
-{
+Rejection damaged(const std::string& part, std::uint64_t offset, std::uint64_t length, std::size_t fileSize) {
     return {Rejection::Kind::Damaged, part + " needs " + std::to_string(length) + " bytes at offset " +
                                           std::to_string(offset) + ", but the file is only " +
                                           std::to_string(fileSize) + " bytes long"};
 }
 
-Rejection notPuzzleDatabase(const std::string& detail)
-{
+Rejection notPuzzleDatabase(const std::string& detail) {
     return {Rejection::Kind::NotPuzzleDatabase, detail};
 }
 
 } // namespace
 
-DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes)
-{
+DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
     const Reader in(bytes);
     if (!in.has(0, kHeaderSize)) {
         return damaged("the header", 0, kHeaderSize, in.size());
@@ -139,9 +139,10 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes)
         return damaged("the information record", infoOffset, kInfoRecordSize, in.size());
     }
     if (in.be16(infoOffset) != 1 || in.be16(infoOffset + 2) != 0) {
-        return Rejection{Rejection::Kind::TooNew, "the information record at offset " + std::to_string(infoOffset) +
-                                                      " names format " + std::to_string(in.be16(infoOffset)) +
-                                                      "." + std::to_string(in.be16(infoOffset + 2))};
+        return Rejection{Rejection::Kind::TooNew, "the information record at offset " +
+                                                      std::to_string(infoOffset) + " names format " +
+                                                      std::to_string(in.be16(infoOffset)) + "." +
+                                                      std::to_string(in.be16(infoOffset + 2))};
     }
 
     DecodedDatabase decoded{header, {}};
@@ -149,8 +150,8 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes)
     decoded.puzzles.reserve(count);
     for (std::size_t i = 1; i <= count; ++i) {
         if (!in.has(entryOffset(i), kRecordEntrySize)) {
-            return damaged("the record list entry of puzzle " + std::to_string(i), entryOffset(i), kRecordEntrySize,
-                           in.size());
+            return damaged("the record list entry of puzzle " + std::to_string(i), entryOffset(i),
+                           kRecordEntrySize, in.size());
         }
         const std::uint32_t at = in.be32(entryOffset(i));
         if (!in.has(at, kPuzzleRecordSize)) {
@@ -167,8 +168,7 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes)
     return decoded;
 }
 
-std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles)
-{
+std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles) {
     const auto records = static_cast<std::size_t>(header.numRecords);
     Writer out(13 + 83 * records);
 
@@ -214,8 +214,7 @@ std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const Puz
     return out.take();
 }
 
-std::string RejectionMessage(const std::string& path, const Rejection& rejection)
-{
+std::string RejectionMessage(const std::string& path, const Rejection& rejection) {
     const std::string quoted = "\"" + path + "\"";
     switch (rejection.kind) {
     case Rejection::Kind::NotPuzzleDatabase:

@@ -11,20 +11,17 @@
 namespace quorbix {
 
 // A text field of exactly N characters: storing keeps the first N and fills the rest with spaces.
-template <std::size_t N>
-class FixedText {
+template <std::size_t N> class FixedText {
 public:
     FixedText() { m_chars.fill(' '); }
     explicit FixedText(std::string_view text) { assign(text); }
 
-    void assign(std::string_view text)
-    {
+    void assign(std::string_view text) {
         const std::size_t n = std::min(text.size(), N);
         std::copy_n(text.begin(), n, m_chars.begin());
         std::fill(m_chars.begin() + static_cast<std::ptrdiff_t>(n), m_chars.end(), ' ');
     }
-    FixedText& operator=(std::string_view text)
-    {
+    FixedText& operator=(std::string_view text) {
         assign(text);
         return *this;
     }

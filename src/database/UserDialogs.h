@@ -7,11 +7,11 @@
 namespace quorbix {
 
 namespace MsgBoxStyle {
-inline constexpr int Critical = 16;               // critical icon, OK
-inline constexpr int Question = 36;               // question icon, Yes and No, Yes the default
-inline constexpr int Exclamation = 48;            // exclamation icon, OK
-inline constexpr int Information = 64;            // information icon, OK
-inline constexpr int QuestionDefaultNo = 292;     // question icon, Yes and No, No the default
+inline constexpr int Critical = 16;           // critical icon, OK
+inline constexpr int Question = 36;           // question icon, Yes and No, Yes the default
+inline constexpr int Exclamation = 48;        // exclamation icon, OK
+inline constexpr int Information = 64;        // information icon, OK
+inline constexpr int QuestionDefaultNo = 292; // question icon, Yes and No, No the default
 } // namespace MsgBoxStyle
 
 namespace MsgBoxAnswer {
@@ -22,9 +22,9 @@ inline constexpr int No = 7;
 
 struct FileDialogSetup {
     std::string DialogTitle;
-    std::string Filter;        // "Description|pattern|Description|pattern"
-    int FilterIndex = 1;       // 1-based
-    std::string InitialFolder; // empty: the toolkit's choice
+    std::string Filter;          // "Description|pattern|Description|pattern"
+    int FilterIndex = 1;         // 1-based
+    std::string InitialFolder;   // empty: the toolkit's choice
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
 };
 

@@ -12,8 +12,7 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void appendUtf8(std::string& out, char32_t cp)
-{
+void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -27,8 +26,7 @@ void appendUtf8(std::string& out, char32_t cp)
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns nullopt for a malformed one and advances i past it.
-std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& i)
-{
+std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) {
         return lead;
@@ -60,30 +58,26 @@ std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& i)
     return cp;
 }
 
-bool isLowerLetter(unsigned char b)
-{
+bool isLowerLetter(unsigned char b) {
     return (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7) || b == 0x9A || b == 0x9C ||
            b == 0x9E || b == 0xFF;
 }
 
-bool isUpperLetter(unsigned char b)
-{
+bool isUpperLetter(unsigned char b) {
     return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7) || b == 0x8A || b == 0x8C ||
            b == 0x8E || b == 0x9F;
 }
 
 } // namespace
 
-char32_t ToUnicode(unsigned char byte)
-{
+char32_t ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         return kHighControls[byte - 0x80];
     }
     return byte;
 }
 
-std::optional<unsigned char> FromUnicode(char32_t codePoint)
-{
+std::optional<unsigned char> FromUnicode(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
         return static_cast<unsigned char>(codePoint);
     }
@@ -95,8 +89,7 @@ std::optional<unsigned char> FromUnicode(char32_t codePoint)
     return std::nullopt;
 }
 
-std::string BytesToUtf8(std::string_view bytes)
-{
+std::string BytesToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char b : bytes) {
@@ -105,8 +98,7 @@ std::string BytesToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string Utf8ToBytes(std::string_view utf8)
-{
+std::string Utf8ToBytes(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -117,8 +109,7 @@ std::string Utf8ToBytes(std::string_view utf8)
     return out;
 }
 
-std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8)
-{
+std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t position = 1;
@@ -127,45 +118,53 @@ std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view
         const auto cp = nextCodePoint(utf8, i);
         const auto byte = cp ? FromUnicode(*cp) : std::nullopt;
         if (!byte) {
-            return UnmappedCharacter{position, cp ? std::string(utf8.substr(start, i - start)) : std::string()};
+            return UnmappedCharacter{position,
+                                     cp ? std::string(utf8.substr(start, i - start)) : std::string()};
         }
         out += static_cast<char>(*byte);
     }
     return out;
 }
 
-char ToUpper(char byte)
-{
+char ToUpper(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (!isLowerLetter(b)) {
         return byte;
     }
     switch (b) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return static_cast<char>(b - 0x20);
+    case 0x9A:
+        return static_cast<char>(0x8A);
+    case 0x9C:
+        return static_cast<char>(0x8C);
+    case 0x9E:
+        return static_cast<char>(0x8E);
+    case 0xFF:
+        return static_cast<char>(0x9F);
+    default:
+        return static_cast<char>(b - 0x20);
     }
 }
 
-char ToLower(char byte)
-{
+char ToLower(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (!isUpperLetter(b)) {
         return byte;
     }
     switch (b) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
-    default: return static_cast<char>(b + 0x20);
+    case 0x8A:
+        return static_cast<char>(0x9A);
+    case 0x8C:
+        return static_cast<char>(0x9C);
+    case 0x8E:
+        return static_cast<char>(0x9E);
+    case 0x9F:
+        return static_cast<char>(0xFF);
+    default:
+        return static_cast<char>(b + 0x20);
     }
 }
 
-std::string ToUpper(std::string_view bytes)
-{
+std::string ToUpper(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out) {
         c = ToUpper(c);
@@ -173,8 +172,7 @@ std::string ToUpper(std::string_view bytes)
     return out;
 }
 
-std::string ToLower(std::string_view bytes)
-{
+std::string ToLower(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out) {
         c = ToLower(c);

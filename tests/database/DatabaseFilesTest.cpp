@@ -23,8 +23,7 @@ using quorbix::testing::WriteBytes;
 namespace {
 
 // An open database of ten puzzles, each row naming its puzzle.
-PuzzleDatabase TenPuzzleDatabase(const std::string& path)
-{
+PuzzleDatabase TenPuzzleDatabase(const std::string& path) {
     PuzzleDatabase db;
     ResetHeader(db.Header);
     db.Header.name = "Ten";
@@ -38,8 +37,7 @@ PuzzleDatabase TenPuzzleDatabase(const std::string& path)
     return db;
 }
 
-PuzzleDatabase OneBlankPuzzle(const std::string& path)
-{
+PuzzleDatabase OneBlankPuzzle(const std::string& path) {
     PuzzleDatabase db;
     ResetHeader(db.Header);
     db.Header.numRecords = 2;
@@ -50,12 +48,13 @@ PuzzleDatabase OneBlankPuzzle(const std::string& path)
 
 } // namespace
 
-TEST(LoadDatabase, ReplacesOnlyThePuzzlesOfTheFile)
-{
+TEST(LoadDatabase, ReplacesOnlyThePuzzlesOfTheFile) {
     TempFolder folder;
     PdbFixture fixture;
     fixture.title = "Three";
-    fixture.puzzles = {{"*new 1       *", "", "", "", ""}, {"*new 2       *", "", "", "", ""}, {"*new 3       *", "", "", "", ""}};
+    fixture.puzzles = {{"*new 1       *", "", "", "", ""},
+                       {"*new 2       *", "", "", "", ""},
+                       {"*new 3       *", "", "", "", ""}};
     const std::string path = folder.file("three.pdb");
     WriteBytes(path, fixture.bytes());
 
@@ -68,7 +67,8 @@ TEST(LoadDatabase, ReplacesOnlyThePuzzlesOfTheFile)
     EXPECT_EQ(db.DatabasePath, path);
     EXPECT_EQ(db.Puzzles(3).Row1.view(), "*new 3       * ");
     EXPECT_EQ(db.Puzzles(3).Category.view(), std::string(15, ' '));
-    EXPECT_EQ(TrimSpaces(db.Puzzles(4).Row2.view()), "old 4"); // slots above the last puzzle keep what they held
+    EXPECT_EQ(TrimSpaces(db.Puzzles(4).Row2.view()),
+              "old 4"); // slots above the last puzzle keep what they held
     EXPECT_EQ(TrimSpaces(db.Puzzles(10).Row2.view()), "old 10");
 }
 
@@ -78,15 +78,13 @@ struct RejectedFile {
     std::string message;                                // with "PATH" for the path
 };
 
-[[maybe_unused]] static void PrintTo(const RejectedFile& c, std::ostream* os)
-{
+[[maybe_unused]] static void PrintTo(const RejectedFile& c, std::ostream* os) {
     *os << c.name;
 }
 
 class LoadDatabaseRejects : public ::testing::TestWithParam<RejectedFile> {};
 
-TEST_P(LoadDatabaseRejects, TellsTheUserAndChangesNothing)
-{
+TEST_P(LoadDatabaseRejects, TellsTheUserAndChangesNothing) {
     TempFolder folder;
     const std::string path = GetParam().make(folder);
     auto db = TenPuzzleDatabase("old.pdb");
@@ -108,9 +106,8 @@ TEST_P(LoadDatabaseRejects, TellsTheUserAndChangesNothing)
 
 namespace {
 
-std::function<std::string(const TempFolder&)> Written(std::function<void(PdbFixture&)> change,
-                                                      std::function<void(std::vector<std::uint8_t>&)> patch = {})
-{
+std::function<std::string(const TempFolder&)>
+Written(std::function<void(PdbFixture&)> change, std::function<void(std::vector<std::uint8_t>&)> patch = {}) {
     return [=](const TempFolder& folder) {
         PdbFixture fixture;
         fixture.puzzles.resize(3);
@@ -157,15 +154,13 @@ struct ReportCase {
     std::string report; // empty: no report
 };
 
-[[maybe_unused]] static void PrintTo(const ReportCase& c, std::ostream* os)
-{
+[[maybe_unused]] static void PrintTo(const ReportCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 class ProblemReportTexts : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ProblemReportTexts, CountsBlankPuzzlesAndMissingCategories)
-{
+TEST_P(ProblemReportTexts, CountsBlankPuzzlesAndMissingCategories) {
     TempFolder folder;
     PdbFixture fixture;
     fixture.puzzles = GetParam().puzzles;
@@ -182,7 +177,8 @@ TEST_P(ProblemReportTexts, CountsBlankPuzzlesAndMissingCategories)
     }
     const std::string head =
         "WARNING!  The following problems were found with the puzzle database \"" + path + "\":\r\n\r\n";
-    const std::string tail = "\r\nThese problems need to be fixed before the puzzle database is used with Quorbix.";
+    const std::string tail =
+        "\r\nThese problems need to be fixed before the puzzle database is used with Quorbix.";
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.lastCall().text, head + GetParam().report + tail);
     EXPECT_EQ(dialogs.lastCall().style, 48);
@@ -200,21 +196,22 @@ const FixturePuzzle kBlankButMarker15{"*            *x", "              x", "", 
 
 INSTANTIATE_TEST_SUITE_P(
     , ProblemReportTexts,
-    ::testing::Values(
-        ReportCase{"FreshDatabase", {kBlank}, ""},
-        ReportCase{"Complete", {kComplete, kComplete}, ""},
-        ReportCase{"OneBlankWithCategory", {kBlankWithCategory}, "1 puzzle is blank.\r\n"},
-        ReportCase{"OneMissingCategory", {kNoCategory}, "1 puzzle is missing a category.\r\n"},
-        ReportCase{"TwoBlankNoCategory", {kBlank, kBlank},
-                   "2 puzzles are blank.\r\n2 puzzles are missing categories.\r\n"},
-        ReportCase{"FreshExceptionNeedsOnePuzzle", {kBlank, kComplete},
-                   "1 puzzle is blank.\r\n1 puzzle is missing a category.\r\n"},
-        ReportCase{"SpacesAreNoCategory", {kSpacesCategory}, "1 puzzle is missing a category.\r\n"},
-        ReportCase{"Character15DoesNotMatter", {kBlankButMarker15}, "1 puzzle is blank.\r\n"}),
+    ::testing::Values(ReportCase{"FreshDatabase", {kBlank}, ""},
+                      ReportCase{"Complete", {kComplete, kComplete}, ""},
+                      ReportCase{"OneBlankWithCategory", {kBlankWithCategory}, "1 puzzle is blank.\r\n"},
+                      ReportCase{"OneMissingCategory", {kNoCategory}, "1 puzzle is missing a category.\r\n"},
+                      ReportCase{"TwoBlankNoCategory",
+                                 {kBlank, kBlank},
+                                 "2 puzzles are blank.\r\n2 puzzles are missing categories.\r\n"},
+                      ReportCase{"FreshExceptionNeedsOnePuzzle",
+                                 {kBlank, kComplete},
+                                 "1 puzzle is blank.\r\n1 puzzle is missing a category.\r\n"},
+                      ReportCase{
+                          "SpacesAreNoCategory", {kSpacesCategory}, "1 puzzle is missing a category.\r\n"},
+                      ReportCase{"Character15DoesNotMatter", {kBlankButMarker15}, "1 puzzle is blank.\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SaveDatabase, DoesNothingWhileNoDatabaseIsOpen)
-{
+TEST(SaveDatabase, DoesNothingWhileNoDatabaseIsOpen) {
     TempFolder folder;
     for (const std::string path : {"", "   "}) {
         auto db = OneBlankPuzzle(path);
@@ -226,8 +223,7 @@ TEST(SaveDatabase, DoesNothingWhileNoDatabaseIsOpen)
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST(SaveDatabase, TwiceInARowWritesTheSameBytesAndReport)
-{
+TEST(SaveDatabase, TwiceInARowWritesTheSameBytesAndReport) {
     TempFolder folder;
     const std::string path = folder.file("twice.pdb");
     auto db = TenPuzzleDatabase(path);
@@ -252,8 +248,7 @@ TEST(SaveDatabase, TwiceInARowWritesTheSameBytesAndReport)
     }
 }
 
-TEST(SaveDatabase, NameAtTheFolderLimitCanBeSaved)
-{
+TEST(SaveDatabase, NameAtTheFolderLimitCanBeSaved) {
     TempFolder folder;
     const std::string path = folder.file(std::string(251, 'n') + ".pdb"); // 255 characters
     ScriptedDialogs dialogs;
@@ -261,8 +256,7 @@ TEST(SaveDatabase, NameAtTheFolderLimitCanBeSaved)
     EXPECT_EQ(ReadBytes(path).size(), 179u);
 }
 
-TEST(SaveDatabase, FollowsASymbolicLinkAndKeepsPermissions)
-{
+TEST(SaveDatabase, FollowsASymbolicLinkAndKeepsPermissions) {
     TempFolder folder;
     const std::string real = folder.file("real.pdb");
     const std::string link = folder.file("link.pdb");
@@ -287,15 +281,13 @@ struct FailedSave {
     bool hadFile;
 };
 
-[[maybe_unused]] static void PrintTo(const FailedSave& c, std::ostream* os)
-{
+[[maybe_unused]] static void PrintTo(const FailedSave& c, std::ostream* os) {
     *os << c.name;
 }
 
 class SaveDatabaseFails : public ::testing::TestWithParam<FailedSave> {};
 
-TEST_P(SaveDatabaseFails, LeavesWhatWasThereAndSaysSo)
-{
+TEST_P(SaveDatabaseFails, LeavesWhatWasThereAndSaysSo) {
     TempFolder folder;
     const std::string path = GetParam().target(folder);
     std::error_code ignored;
@@ -308,7 +300,8 @@ TEST_P(SaveDatabaseFails, LeavesWhatWasThereAndSaysSo)
     EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Failed);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.lastCall().text,
-              "The puzzle database could not be saved to \"" + path + "\": " + GetParam().reason + ".\r\n\r\n" +
+              "The puzzle database could not be saved to \"" + path + "\": " + GetParam().reason +
+                  ".\r\n\r\n" +
                   (GetParam().hadFile ? "The previous file was left unchanged." : "No file was written.") +
                   "  The puzzles are still open in the editor.");
     EXPECT_EQ(dialogs.lastCall().style, 16);
@@ -319,23 +312,23 @@ TEST_P(SaveDatabaseFails, LeavesWhatWasThereAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(
     , SaveDatabaseFails,
-    ::testing::Values(
-        FailedSave{"TargetIsAFolder",
-                   [](const TempFolder& t) {
-                       std::filesystem::create_directory(t.file("folder.pdb"));
-                       WriteBytes(t.file("folder.pdb") + "/inside", {9});
-                       return t.file("folder.pdb");
-                   },
-                   "Is a directory", false},
-        FailedSave{"FolderMissing", [](const TempFolder& t) { return t.file("no-such-folder/db.pdb"); },
-                   "No such file or directory", false},
-        FailedSave{"NameTooLong", [](const TempFolder& t) { return t.file(std::string(300, 'n') + ".pdb"); },
-                   "File name too long", false}),
+    ::testing::Values(FailedSave{"TargetIsAFolder",
+                                 [](const TempFolder& t) {
+                                     std::filesystem::create_directory(t.file("folder.pdb"));
+                                     WriteBytes(t.file("folder.pdb") + "/inside", {9});
+                                     return t.file("folder.pdb");
+                                 },
+                                 "Is a directory", false},
+                      FailedSave{"FolderMissing",
+                                 [](const TempFolder& t) { return t.file("no-such-folder/db.pdb"); },
+                                 "No such file or directory", false},
+                      FailedSave{"NameTooLong",
+                                 [](const TempFolder& t) { return t.file(std::string(300, 'n') + ".pdb"); },
+                                 "File name too long", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A write that fails part-way: the file size limit makes write() fail with EFBIG after some bytes.
-TEST(SaveDatabase, WriteFailingPartWayLeavesTheOldFileByteIdentical)
-{
+TEST(SaveDatabase, WriteFailingPartWayLeavesTheOldFileByteIdentical) {
     TempFolder folder;
     const std::string path = folder.file("precious.pdb");
     ScriptedDialogs dialogs;

@@ -10,8 +10,7 @@ using quorbix::testing::PdbFixture;
 
 namespace {
 
-PuzzleDatabase NewDatabaseOfOneBlankPuzzle()
-{
+PuzzleDatabase NewDatabaseOfOneBlankPuzzle() {
     PuzzleDatabase db;
     ResetHeader(db.Header);
     db.Header.numRecords = 2;
@@ -19,20 +18,17 @@ PuzzleDatabase NewDatabaseOfOneBlankPuzzle()
     return db;
 }
 
-void Append(std::vector<std::uint8_t>& out, std::initializer_list<int> bytes)
-{
+void Append(std::vector<std::uint8_t>& out, std::initializer_list<int> bytes) {
     for (int b : bytes) {
         out.push_back(static_cast<std::uint8_t>(b));
     }
 }
 
-void AppendText(std::vector<std::uint8_t>& out, std::string_view text)
-{
+void AppendText(std::vector<std::uint8_t>& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-DecodedDatabase Accepted(const DecodeResult& result)
-{
+DecodedDatabase Accepted(const DecodeResult& result) {
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
         ADD_FAILURE() << "rejected: " << rejection->detail;
     }
@@ -41,8 +37,7 @@ DecodedDatabase Accepted(const DecodeResult& result)
 
 } // namespace
 
-TEST(PdbCodec, NewDatabaseIsTheExact179Bytes)
-{
+TEST(PdbCodec, NewDatabaseIsTheExact179Bytes) {
     // Written out byte by byte as the game expects them.
     std::vector<std::uint8_t> expected;
     AppendText(expected, "Unnamed Puzzle Database");
@@ -69,8 +64,7 @@ TEST(PdbCodec, NewDatabaseIsTheExact179Bytes)
     EXPECT_EQ(EncodeDatabase(db.Header, db.Puzzles), expected);
 }
 
-TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes)
-{
+TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes) {
     PdbFixture fixture;
     fixture.title = "Round trip";
     fixture.modificationNumber = 0xDEADBEEF;
@@ -94,8 +88,7 @@ TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes)
     EXPECT_EQ(EncodeDatabase(decoded.header, store), original);
 }
 
-TEST(PdbCodec, TitleAndCategoryFillTheirFieldsWithoutNul)
-{
+TEST(PdbCodec, TitleAndCategoryFillTheirFieldsWithoutNul) {
     auto db = NewDatabaseOfOneBlankPuzzle();
     db.Header.name = std::string(32, 'T');
     db.Puzzles(1).Category = "Exactly fifteen";
@@ -108,8 +101,7 @@ TEST(PdbCodec, TitleAndCategoryFillTheirFieldsWithoutNul)
     EXPECT_EQ(decoded.puzzles[0].Category.view(), "Exactly fifteen");
 }
 
-TEST(PdbCodec, TitleAndCategoryAreWrittenTrimmed)
-{
+TEST(PdbCodec, TitleAndCategoryAreWrittenTrimmed) {
     auto db = NewDatabaseOfOneBlankPuzzle();
     db.Header.name = "  Padded  ";
     db.Puzzles(1).Category = "  Cat  ";
@@ -118,12 +110,12 @@ TEST(PdbCodec, TitleAndCategoryAreWrittenTrimmed)
     EXPECT_EQ(std::string(bytes.begin() + 164, bytes.begin() + 168), std::string("Cat\0", 4));
 }
 
-TEST(PdbCodec, FullStoreOf255Puzzles)
-{
+TEST(PdbCodec, FullStoreOf255Puzzles) {
     PdbFixture fixture;
     fixture.puzzles.clear();
     for (int i = 1; i <= 255; ++i) {
-        fixture.puzzles.push_back({"*            *", "puzzle " + std::to_string(i), "", "*            *", "No. " + std::to_string(i)});
+        fixture.puzzles.push_back({"*            *", "puzzle " + std::to_string(i), "", "*            *",
+                                   "No. " + std::to_string(i)});
     }
     const auto bytes = fixture.bytes();
     ASSERT_EQ(bytes.size(), 13u + 83u * 256u);
@@ -141,15 +133,13 @@ struct LayoutCase {
     std::size_t recordSize;
 };
 
-[[maybe_unused]] static void PrintTo(const LayoutCase& c, std::ostream* os)
-{
+[[maybe_unused]] static void PrintTo(const LayoutCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 class PdbCodecLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(PdbCodecLayouts, EachPuzzleComesFromTheOffsetItsEntryGives)
-{
+TEST_P(PdbCodecLayouts, EachPuzzleComesFromTheOffsetItsEntryGives) {
     PdbFixture fixture;
     fixture.puzzles = {
         {"*first       *", "", "", "*            *", "One"},
@@ -175,8 +165,7 @@ INSTANTIATE_TEST_SUITE_P(, PdbCodecLayouts,
                                            LayoutCase{"GapsBetweenRecords", {2, 0, 3, 1}, 13, 75}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PdbCodec, FieldsAreCutAtTheirFirstNul)
-{
+TEST(PdbCodec, FieldsAreCutAtTheirFirstNul) {
     PdbFixture fixture;
     fixture.puzzles = {{"*ab", "cd", "", "*            *", "Cat"}}; // short rows end in NUL and spaces
     auto bytes = fixture.bytes();
@@ -197,15 +186,13 @@ struct BrokenFile {
     const char* detail; // a part of the detail that says where
 };
 
-[[maybe_unused]] static void PrintTo(const BrokenFile& c, std::ostream* os)
-{
+[[maybe_unused]] static void PrintTo(const BrokenFile& c, std::ostream* os) {
     *os << c.name;
 }
 
 class PdbCodecRejects : public ::testing::TestWithParam<BrokenFile> {};
 
-TEST_P(PdbCodecRejects, NamesTheCheckThatFailed)
-{
+TEST_P(PdbCodecRejects, NamesTheCheckThatFailed) {
     const auto result = DecodeDatabase(GetParam().bytes);
     ASSERT_TRUE(std::holds_alternative<Rejection>(result));
     const auto& rejection = std::get<Rejection>(result);
@@ -215,8 +202,7 @@ TEST_P(PdbCodecRejects, NamesTheCheckThatFailed)
 
 namespace {
 
-std::vector<BrokenFile> BrokenFiles()
-{
+std::vector<BrokenFile> BrokenFiles() {
     using Kind = Rejection::Kind;
     std::vector<BrokenFile> files;
     auto with = [](auto change) {
@@ -233,9 +219,10 @@ std::vector<BrokenFile> BrokenFiles()
     };
 
     files.push_back({"Empty", {}, Kind::Damaged, "the header needs 78 bytes"});
-    files.push_back({"HeaderCutShort", std::vector<std::uint8_t>(good.begin(), good.begin() + 77), Kind::Damaged,
-                     "the header needs 78 bytes"});
-    files.push_back({"Version1", with([](PdbFixture& f) { f.version = 1; }), Kind::NotPuzzleDatabase, "version"});
+    files.push_back({"HeaderCutShort", std::vector<std::uint8_t>(good.begin(), good.begin() + 77),
+                     Kind::Damaged, "the header needs 78 bytes"});
+    files.push_back(
+        {"Version1", with([](PdbFixture& f) { f.version = 1; }), Kind::NotPuzzleDatabase, "version"});
     files.push_back({"CreationDate", with([](PdbFixture& f) { f.creationDate = 0x06D144AF; }),
                      Kind::NotPuzzleDatabase, "creation date"});
     files.push_back({"TypeLowerCase", with([](PdbFixture& f) { f.type = "qxpd"; }), Kind::NotPuzzleDatabase,
@@ -243,13 +230,17 @@ std::vector<BrokenFile> BrokenFiles()
     files.push_back({"OtherCreator", with([](PdbFixture& f) { f.creator = "TEXt"; }), Kind::NotPuzzleDatabase,
                      "type and creator"});
     files.push_back({"NoRecords", patched(76, {0x00, 0x00}), Kind::NotPuzzleDatabase, "record count is 0"});
-    files.push_back({"OnlyInfoRecord", patched(76, {0x00, 0x01}), Kind::NotPuzzleDatabase, "record count is 1"});
-    files.push_back({"NegativeCount", patched(76, {0x80, 0x00}), Kind::NotPuzzleDatabase, "record count is -32768"});
+    files.push_back(
+        {"OnlyInfoRecord", patched(76, {0x00, 0x01}), Kind::NotPuzzleDatabase, "record count is 1"});
+    files.push_back(
+        {"NegativeCount", patched(76, {0x80, 0x00}), Kind::NotPuzzleDatabase, "record count is -32768"});
     files.push_back({"TooManyPuzzles", patched(76, {0x01, 0x01}), Kind::TooManyPuzzles, "256 puzzles"});
-    files.push_back({"FormatMajor2", with([](PdbFixture& f) { f.infoMajor = 2; }), Kind::TooNew, "format 2.0"});
-    files.push_back({"FormatMinor1", with([](PdbFixture& f) { f.infoMinor = 1; }), Kind::TooNew, "format 1.1"});
-    files.push_back({"ListCutShort", std::vector<std::uint8_t>(good.begin(), good.begin() + 80), Kind::Damaged,
-                     "the record list needs 8 bytes at offset 78"});
+    files.push_back(
+        {"FormatMajor2", with([](PdbFixture& f) { f.infoMajor = 2; }), Kind::TooNew, "format 2.0"});
+    files.push_back(
+        {"FormatMinor1", with([](PdbFixture& f) { f.infoMinor = 1; }), Kind::TooNew, "format 1.1"});
+    files.push_back({"ListCutShort", std::vector<std::uint8_t>(good.begin(), good.begin() + 80),
+                     Kind::Damaged, "the record list needs 8 bytes at offset 78"});
     files.push_back({"InfoOutsideFile", patched(78, {0x00, 0x01, 0x00, 0x00}), Kind::Damaged,
                      "the information record needs 8 bytes at offset 65536"});
     {
@@ -263,8 +254,8 @@ std::vector<BrokenFile> BrokenFiles()
     }
     files.push_back({"PuzzleOutsideFile", patched(94, {0xFF, 0xFF, 0xFF, 0xF0}), Kind::Damaged,
                      "puzzle 2 needs 75 bytes at offset 4294967280"});
-    files.push_back({"LastPuzzleCutShort", std::vector<std::uint8_t>(good.begin(), good.end() - 1), Kind::Damaged,
-                     "puzzle 3 needs 75 bytes"});
+    files.push_back({"LastPuzzleCutShort", std::vector<std::uint8_t>(good.begin(), good.end() - 1),
+                     Kind::Damaged, "puzzle 3 needs 75 bytes"});
     return files;
 }
 
@@ -275,13 +266,11 @@ INSTANTIATE_TEST_SUITE_P(, PdbCodecRejects, ::testing::ValuesIn(BrokenFiles()),
 
 namespace {
 
-std::vector<std::uint8_t> Fixture(const std::string& name)
-{
+std::vector<std::uint8_t> Fixture(const std::string& name) {
     return quorbix::testing::ReadBytes(std::string(QUORBIX_TEST_DATA) + "/" + name);
 }
 
-std::vector<std::uint8_t> Reencoded(const std::vector<std::uint8_t>& bytes)
-{
+std::vector<std::uint8_t> Reencoded(const std::vector<std::uint8_t>& bytes) {
     const auto decoded = Accepted(DecodeDatabase(bytes));
     PuzzleStore store;
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
@@ -292,8 +281,7 @@ std::vector<std::uint8_t> Reencoded(const std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
-TEST(PdbCodec, GoldenFilesComeBackByteForByte)
-{
+TEST(PdbCodec, GoldenFilesComeBackByteForByte) {
     for (const char* name : {"one-blank-puzzle.pdb", "three-puzzles.pdb", "full-255-puzzles.pdb"}) {
         const auto bytes = Fixture(name);
         ASSERT_FALSE(bytes.empty()) << name;

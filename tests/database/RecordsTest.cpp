@@ -9,8 +9,7 @@
 
 using namespace quorbix;
 
-TEST(Records, ResetHeaderGivesTheDefaultsOfANewDatabase)
-{
+TEST(Records, ResetHeaderGivesTheDefaultsOfANewDatabase) {
     DatabaseHeader header;
     header.name = "Something else";
     header.attributes = 7;
@@ -34,8 +33,7 @@ TEST(Records, ResetHeaderGivesTheDefaultsOfANewDatabase)
     EXPECT_EQ(header.numRecords, 1);
 }
 
-TEST(Records, BlankPuzzleMarksTheShortRows)
-{
+TEST(Records, BlankPuzzleMarksTheShortRows) {
     PuzzleStore store;
     store(1).Category = "Old";
     store(2).Row2 = "untouched";
@@ -51,8 +49,7 @@ TEST(Records, BlankPuzzleMarksTheShortRows)
     EXPECT_EQ(store(255), store(1));
 }
 
-TEST(Records, FixedWidthRuleCutsAndPads)
-{
+TEST(Records, FixedWidthRuleCutsAndPads) {
     FixedText<15> field;
     field = "A category that is too long";
     EXPECT_EQ(field.view(), "A category that");
@@ -62,8 +59,7 @@ TEST(Records, FixedWidthRuleCutsAndPads)
     EXPECT_EQ(field.view(), std::string(15, ' '));
 }
 
-TEST(Records, CutAtNull)
-{
+TEST(Records, CutAtNull) {
     using namespace std::string_literals;
     EXPECT_EQ(CutAtNull("abc\0def"s), "abc");
     EXPECT_EQ(CutAtNull("\0abc"s), "");
@@ -71,8 +67,7 @@ TEST(Records, CutAtNull)
     EXPECT_EQ(CutAtNull(""), "");
 }
 
-TEST(Records, SwapsReverseTheBytes)
-{
+TEST(Records, SwapsReverseTheBytes) {
     EXPECT_EQ(SwapInteger(1), 256);
     EXPECT_EQ(SwapInteger(256), 1);
     EXPECT_EQ(SwapInteger(255), -256);
@@ -86,15 +81,13 @@ TEST(Records, SwapsReverseTheBytes)
     }
 }
 
-TEST(Records, TrimSpacesKeepsInnerSpaces)
-{
+TEST(Records, TrimSpacesKeepsInnerSpaces) {
     EXPECT_EQ(TrimSpaces("  two words  "), "two words");
     EXPECT_EQ(TrimSpaces("     "), "");
     EXPECT_EQ(TrimSpaces("\tx\t"), "\tx\t");
 }
 
-TEST(FileExists, OnlyReadableFilesCount)
-{
+TEST(FileExists, OnlyReadableFilesCount) {
     quorbix::testing::TempFolder folder;
     const std::string file = folder.file("present.pdb");
     quorbix::testing::WriteBytes(file, {1, 2, 3});
@@ -108,8 +101,7 @@ TEST(FileExists, OnlyReadableFilesCount)
     EXPECT_FALSE(FileExists(file));
 }
 
-TEST(Windows1252, EveryByteSurvivesARoundTrip)
-{
+TEST(Windows1252, EveryByteSurvivesARoundTrip) {
     std::string all;
     for (int b = 0; b < 256; ++b) {
         all += static_cast<char>(b);
@@ -117,17 +109,15 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip)
     EXPECT_EQ(cp1252::Utf8ToBytes(cp1252::BytesToUtf8(all)), all);
 }
 
-TEST(Windows1252, MapsTextToBytes)
-{
+TEST(Windows1252, MapsTextToBytes) {
     EXPECT_EQ(cp1252::BytesToUtf8("\x80 caf\xE9"), "\u20AC caf\u00E9");
     EXPECT_EQ(cp1252::Utf8ToBytes("\u20AC caf\u00E9"), "\x80 caf\xE9");
-    EXPECT_EQ(cp1252::Utf8ToBytes("\u4E2D!"), "?!");     // no byte for it
-    EXPECT_EQ(cp1252::Utf8ToBytes("a\xC3"), "a?");       // cut short
-    EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?");     // overlong
+    EXPECT_EQ(cp1252::Utf8ToBytes("\u4E2D!"), "?!"); // no byte for it
+    EXPECT_EQ(cp1252::Utf8ToBytes("a\xC3"), "a?");   // cut short
+    EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?"); // overlong
 }
 
-TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte)
-{
+TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte) {
     EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly("\u20AC caf\u00E9")), "\x80 caf\xE9");
     const struct {
         const char* utf8;
@@ -142,8 +132,8 @@ TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte)
     }
 }
 
-TEST(Windows1252, CaseChangesLettersOnly)
-{
-    EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"), "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
+TEST(Windows1252, CaseChangesLettersOnly) {
+    EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"),
+              "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
     EXPECT_EQ(cp1252::ToLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
 }

@@ -19,8 +19,7 @@ namespace {
 using testing::Rows;
 class BoardKeysTest : public testing::BoardTest {};
 
-TEST_F(BoardKeysTest, EveryWayIntoACellHighlightsItsCharacterAndMakesItCurrent)
-{
+TEST_F(BoardKeysTest, EveryWayIntoACellHighlightsItsCharacterAndMakesItCurrent) {
     cell(17)->setText("AB"); // as a paste leaves it: only the first character is highlighted
     focusCell(16);
     press(Qt::Key_Tab);
@@ -39,8 +38,7 @@ TEST_F(BoardKeysTest, EveryWayIntoACellHighlightsItsCharacterAndMakesItCurrent)
     EXPECT_EQ(window.CurrentCell(), 44);
 }
 
-TEST_F(BoardKeysTest, ArrowKeysMoveTheFocusInTheShapeOfTheBoard)
-{
+TEST_F(BoardKeysTest, ArrowKeysMoveTheFocusInTheShapeOfTheBoard) {
     struct Move {
         int from;
         Qt::Key key;
@@ -65,8 +63,7 @@ TEST_F(BoardKeysTest, ArrowKeysMoveTheFocusInTheShapeOfTheBoard)
     EXPECT_EQ(window.readBoard(), board);
 }
 
-TEST_F(BoardKeysTest, ArrowKeysWithAModifierHeldMoveNothing)
-{
+TEST_F(BoardKeysTest, ArrowKeysWithAModifierHeldMoveNothing) {
     const Board board = window.readBoard();
     for (const Qt::KeyboardModifier modifier :
          {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
@@ -81,8 +78,7 @@ TEST_F(BoardKeysTest, ArrowKeysWithAModifierHeldMoveNothing)
     EXPECT_EQ(window.readBoard(), board);
 }
 
-TEST_F(BoardKeysTest, APhraseTypedStraightThroughFillsConsecutiveCellsAcrossRowEnds)
-{
+TEST_F(BoardKeysTest, APhraseTypedStraightThroughFillsConsecutiveCellsAcrossRowEnds) {
     focusCell(8);
     // 34 characters: from cell 8 over the ends of rows 1, 2 and 3 into cell 41.
     typeText("the quick brown fox jumps: o'er it");
@@ -101,8 +97,7 @@ TEST_F(BoardKeysTest, APhraseTypedStraightThroughFillsConsecutiveCellsAcrossRowE
     expectCurrent(1);
 }
 
-TEST_F(BoardKeysTest, ShiftedAndAltGrCharactersAreTyped)
-{
+TEST_F(BoardKeysTest, ShiftedAndAltGrCharactersAreTyped) {
     struct Typed {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -124,8 +119,7 @@ TEST_F(BoardKeysTest, ShiftedAndAltGrCharactersAreTyped)
     }
 }
 
-TEST_F(BoardKeysTest, KeysOutsideTheAlphabetChangeNothingAndKeepTheFocus)
-{
+TEST_F(BoardKeysTest, KeysOutsideTheAlphabetChangeNothingAndKeepTheFocus) {
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -158,8 +152,7 @@ TEST_F(BoardKeysTest, KeysOutsideTheAlphabetChangeNothingAndKeepTheFocus)
     EXPECT_EQ(row(0), "     K      ");
 }
 
-TEST_F(BoardKeysTest, TypingOverACellThatHoldsSeveralCharactersOrNoneLeavesOne)
-{
+TEST_F(BoardKeysTest, TypingOverACellThatHoldsSeveralCharactersOrNoneLeavesOne) {
     cell(3)->setText("ABC");
     cell(4)->setText("");
     focusCell(3);
@@ -169,8 +162,7 @@ TEST_F(BoardKeysTest, TypingOverACellThatHoldsSeveralCharactersOrNoneLeavesOne)
     expectCurrent(5);
 }
 
-TEST_F(BoardKeysTest, PastingIntoACellIsTheCellsOwnEditing)
-{
+TEST_F(BoardKeysTest, PastingIntoACellIsTheCellsOwnEditing) {
     QApplication::clipboard()->setText("XYZ");
     focusCell(3);
     press(Qt::Key_V, Qt::ControlModifier);
@@ -181,8 +173,7 @@ TEST_F(BoardKeysTest, PastingIntoACellIsTheCellsOwnEditing)
     EXPECT_EQ(window.readBoard().cells[20], "XYZ");
 }
 
-TEST_F(BoardKeysTest, DeleteAndInsertCloseAndOpenAGapInTheRow)
-{
+TEST_F(BoardKeysTest, DeleteAndInsertCloseAndOpenAGapInTheRow) {
     const std::array<std::string, 4> start = {"HELLO  WORLD", "ABCDEFGHIJKLMN", "OPQRSTUVWXYZ!?",
                                               "  THE  END  "};
     struct Case {
@@ -209,8 +200,7 @@ TEST_F(BoardKeysTest, DeleteAndInsertCloseAndOpenAGapInTheRow)
     EXPECT_EQ(window.txtCategory()->text(), "Greeting");
 }
 
-TEST_F(BoardKeysTest, DeleteAndInsertWithAModifierHeldLeaveTheRowToTheCell)
-{
+TEST_F(BoardKeysTest, DeleteAndInsertWithAModifierHeldLeaveTheRowToTheCell) {
     QApplication::clipboard()->setText("");
     for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Insert}) {
@@ -230,8 +220,7 @@ TEST_F(BoardKeysTest, DeleteAndInsertWithAModifierHeldLeaveTheRowToTheCell)
     }
 }
 
-TEST_F(BoardKeysTest, CategoryBoxTakesTheBoardCharactersAsTypedUpToFifteen)
-{
+TEST_F(BoardKeysTest, CategoryBoxTakesTheBoardCharactersAsTypedUpToFifteen) {
     QLineEdit* box = window.txtCategory();
     box->setText("");
     box->setFocus(Qt::OtherFocusReason);
@@ -273,8 +262,7 @@ TEST_F(BoardKeysTest, CategoryBoxTakesTheBoardCharactersAsTypedUpToFifteen)
     EXPECT_EQ(box->text(), "twenty characters!!");
 }
 
-TEST_F(BoardKeysTest, ComposedCharactersPassTheSameFilters)
-{
+TEST_F(BoardKeysTest, ComposedCharactersPassTheSameFilters) {
     focusCell(10);
     commitComposed(cell(10), {}, "^"); // a dead key waiting: nothing shows in the cell
     EXPECT_EQ(cell(10)->text(), " ");
@@ -293,8 +281,7 @@ TEST_F(BoardKeysTest, ComposedCharactersPassTheSameFilters)
     EXPECT_EQ(box->text(), "fourteen chars^");
 }
 
-TEST_F(BoardKeysTest, AlignLineActsOnTheRowOfTheCellThatLastHadTheFocus)
-{
+TEST_F(BoardKeysTest, AlignLineActsOnTheRowOfTheCellThatLastHadTheFocus) {
     showRows({"  CAT       ", "    GOOD LUCK ", "  HI          ", "        DOG "});
     focusCell(30);
     QLineEdit* box = window.txtCategory();
@@ -305,9 +292,8 @@ TEST_F(BoardKeysTest, AlignLineActsOnTheRowOfTheCellThatLastHadTheFocus)
         Qt::Key key;
         QString row3;
     };
-    for (const Step& step : std::vector<Step>{{Qt::Key_L, "HI            "},
-                                              {Qt::Key_R, "            HI"},
-                                              {Qt::Key_C, "      HI      "}}) {
+    for (const Step& step : std::vector<Step>{
+             {Qt::Key_L, "HI            "}, {Qt::Key_R, "            HI"}, {Qt::Key_C, "      HI      "}}) {
         SCOPED_TRACE(step.row3.toStdString());
         press(step.key, Qt::ControlModifier);
         EXPECT_EQ(rows(), (Rows{"  CAT       ", "    GOOD LUCK ", step.row3, "        DOG "}));
@@ -324,8 +310,7 @@ TEST_F(BoardKeysTest, AlignLineActsOnTheRowOfTheCellThatLastHadTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), cell(12));
 }
 
-TEST_F(BoardKeysTest, AlignAllRewritesEveryRow)
-{
+TEST_F(BoardKeysTest, AlignAllRewritesEveryRow) {
     struct Command {
         const char* name;
         Rows rows;
@@ -346,8 +331,7 @@ TEST_F(BoardKeysTest, AlignAllRewritesEveryRow)
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
-TEST_F(BoardKeysTest, ShiftShortcutsRotateTheRows)
-{
+TEST_F(BoardKeysTest, ShiftShortcutsRotateTheRows) {
     window.ShowPuzzle(2, false);
     ASSERT_EQ(rows(), (Rows{"   THE CAT  ", "  SAT ON THE  ", "     MAT      ", "            "}));
     focusCell(14);
@@ -365,8 +349,7 @@ TEST_F(BoardKeysTest, ShiftShortcutsRotateTheRows)
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
-TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox)
-{
+TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox) {
     struct Shortcut {
         const char* name;
         Qt::Key key;
@@ -374,15 +357,14 @@ TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox)
     };
     constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const std::vector<Shortcut> shortcuts = {
-        {"mnuFileNew", Qt::Key_N, ctrl},         {"mnuFileOpen", Qt::Key_O, ctrl},
-        {"mnuFileSave", Qt::Key_S, ctrl},        {"mnuFileExit", Qt::Key_X, ctrl},
-        {"mnuEditTitle", Qt::Key_T, ctrl},       {"mnuEditAdd", Qt::Key_A, ctrl},
-        {"mnuEditLineLeft", Qt::Key_L, ctrl},    {"mnuEditLineCenter", Qt::Key_C, ctrl},
-        {"mnuEditLineRight", Qt::Key_R, ctrl},   {"mnuEditShiftUp", Qt::Key_U, ctrl},
-        {"mnuEditShiftDown", Qt::Key_D, ctrl},   {"mnuEditClear", Qt::Key_E, ctrl},
-        {"mnuEditLayout", Qt::Key_P, ctrl},
-        {"mnuHelpHelp", Qt::Key_F1, {}},         {"mnuHelpAboutEditor", Qt::Key_F2, {}},
-        {"mnuHelpAboutQuorbix", Qt::Key_F3, {}},
+        {"mnuFileNew", Qt::Key_N, ctrl},        {"mnuFileOpen", Qt::Key_O, ctrl},
+        {"mnuFileSave", Qt::Key_S, ctrl},       {"mnuFileExit", Qt::Key_X, ctrl},
+        {"mnuEditTitle", Qt::Key_T, ctrl},      {"mnuEditAdd", Qt::Key_A, ctrl},
+        {"mnuEditLineLeft", Qt::Key_L, ctrl},   {"mnuEditLineCenter", Qt::Key_C, ctrl},
+        {"mnuEditLineRight", Qt::Key_R, ctrl},  {"mnuEditShiftUp", Qt::Key_U, ctrl},
+        {"mnuEditShiftDown", Qt::Key_D, ctrl},  {"mnuEditClear", Qt::Key_E, ctrl},
+        {"mnuEditLayout", Qt::Key_P, ctrl},     {"mnuHelpHelp", Qt::Key_F1, {}},
+        {"mnuHelpAboutEditor", Qt::Key_F2, {}}, {"mnuHelpAboutQuorbix", Qt::Key_F3, {}},
     };
     QLineEdit* box = window.txtCategory();
     QApplication::clipboard()->setText("clip");
@@ -399,7 +381,7 @@ TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox)
             const int fired = triggered.count();
             press(shortcut.key, shortcut.modifiers);
             EXPECT_EQ(triggered.count(), fired + 1);
-            EXPECT_EQ(editor->text(), before); // not cut, not typed over
+            EXPECT_EQ(editor->text(), before);                 // not cut, not typed over
             EXPECT_EQ(editor->selectedText(), before.left(1)); // not selected all
             EXPECT_EQ(QApplication::focusWidget(), editor);
         }

@@ -1,8 +1,8 @@
 #include "DatabaseFiles.h"
 #include "FileAccess.h"
 #include "PdbFixture.h"
-#include "Windows1252.h"
 #include "WindowTest.h"
+#include "Windows1252.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,16 +31,14 @@ const std::string kTitlePrompt =
 const std::string kUnnamed = "Unnamed Puzzle Database";
 
 // The file a new database is written as: one blank puzzle under the title.
-std::vector<std::uint8_t> newDatabaseBytes(const std::string& title)
-{
+std::vector<std::uint8_t> newDatabaseBytes(const std::string& title) {
     PdbFixture fixture;
     fixture.title = title;
     return fixture.bytes();
 }
 
 // Five puzzles told apart by their category, with a word in row 2 as the board stores it.
-PdbFixture fivePuzzles()
-{
+PdbFixture fivePuzzles() {
     PdbFixture fixture;
     fixture.title = "Five";
     fixture.puzzles.clear();
@@ -54,8 +52,7 @@ PdbFixture fivePuzzles()
     return fixture;
 }
 
-PdbFixture manyPuzzles(std::size_t count)
-{
+PdbFixture manyPuzzles(std::size_t count) {
     PdbFixture fixture;
     fixture.title = "Many";
     fixture.puzzles.assign(count, FixturePuzzle{"*   word     *", "              ", "              ",
@@ -82,22 +79,19 @@ class DatabaseCommandsTest : public quorbix::testing::WindowTest {
 protected:
     void run(const char* menuItem) { window.action(menuItem)->trigger(); }
 
-    void openWithCommand(const std::string& path)
-    {
+    void openWithCommand(const std::string& path) {
         dialogs.choose(path);
         run("mnuFileOpen");
     }
 
-    std::string writeFixture(const std::string& name, const PdbFixture& fixture)
-    {
+    std::string writeFixture(const std::string& name, const PdbFixture& fixture) {
         const std::string path = folder.file(name);
         WriteBytes(path, fixture.bytes());
         return path;
     }
 
     // Opens a copy of three-puzzles.pdb from a folder of its own, which a test may take away.
-    std::string openFromFolder(const std::string& folderName)
-    {
+    std::string openFromFolder(const std::string& folderName) {
         fs::create_directory(folder.path() / folderName);
         const std::string path = copyFixture("three-puzzles.pdb", folderName + "/three-puzzles.pdb");
         openWithCommand(path);
@@ -105,14 +99,12 @@ protected:
         return path;
     }
 
-    void showAndEdit(std::int16_t number, int cellIndex, const QString& letter)
-    {
+    void showAndEdit(std::int16_t number, int cellIndex, const QString& letter) {
         window.hscPuzzle()->setValue(number);
         cell(cellIndex)->setText(letter);
     }
 
-    WindowState state() const
-    {
+    WindowState state() const {
         const PuzzleDatabase& database = app.database();
         const QScrollBar* scroll = window.hscPuzzle();
         return {database.Header,
@@ -128,8 +120,7 @@ protected:
                 window.action("mnuFileSave")->isEnabled()};
     }
 
-    void expectUnchanged(const WindowState& before) const
-    {
+    void expectUnchanged(const WindowState& before) const {
         const WindowState now = state();
         EXPECT_TRUE(now.header == before.header) << "header";
         EXPECT_TRUE(now.puzzles == before.puzzles) << "puzzles";
@@ -145,24 +136,21 @@ protected:
         EXPECT_TRUE(window.hscPuzzleTag());
     }
 
-    void expectScrollBar(int minimum, int maximum, int value) const
-    {
+    void expectScrollBar(int minimum, int maximum, int value) const {
         EXPECT_EQ(window.hscPuzzle()->minimum(), minimum);
         EXPECT_EQ(window.hscPuzzle()->maximum(), maximum);
         EXPECT_EQ(window.hscPuzzle()->value(), value);
         EXPECT_TRUE(window.hscPuzzleTag());
     }
 
-    void expectShown(std::int16_t number, std::int16_t count) const
-    {
+    void expectShown(std::int16_t number, std::int16_t count) const {
         EXPECT_EQ(window.CurrentPuzzle(), number);
         EXPECT_EQ(app.database().puzzleCount(), count);
         EXPECT_EQ(window.lblPuzzleNumber()->text(), QString("Puzzle %1 of %2").arg(number).arg(count));
         EXPECT_TRUE(window.readBoard() == BoardFromRecord(app.database().Puzzles(number)));
     }
 
-    static DecodedDatabase readBack(const std::string& path)
-    {
+    static DecodedDatabase readBack(const std::string& path) {
         auto read = ReadDatabaseFile(path);
         if (const auto* failure = std::get_if<ReadFailure>(&read)) {
             ADD_FAILURE() << failure->message;
@@ -171,15 +159,13 @@ protected:
         return std::get<DecodedDatabase>(std::move(read));
     }
 
-    static std::string documentsFolder()
-    {
+    static std::string documentsFolder() {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     }
 
     // A message box call; its text is checked when one is given.
     void expectCall(std::size_t index, int style, const std::string& title,
-                    const std::string& text = {}) const
-    {
+                    const std::string& text = {}) const {
         ASSERT_LT(index, dialogs.calls().size());
         const DialogCall& call = dialogs.calls()[index];
         EXPECT_EQ(call.kind, DialogCall::Kind::MsgBox);
@@ -191,8 +177,7 @@ protected:
     }
 };
 
-TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven)
-{
+TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven) {
     showActive();
     struct Case {
         std::string typed;
@@ -235,8 +220,7 @@ TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven)
     }
 }
 
-TEST_F(DatabaseCommandsTest, NewDropsTheOpenDatabaseWithoutSavingIt)
-{
+TEST_F(DatabaseCommandsTest, NewDropsTheOpenDatabaseWithoutSavingIt) {
     const std::string old = copyFixture("three-puzzles.pdb");
     const auto oldBytes = ReadBytes(old);
     openWithCommand(old);
@@ -263,8 +247,7 @@ struct OverwriteCase {
 class NewOverExistingFile : public DatabaseCommandsTest,
                             public ::testing::WithParamInterface<OverwriteCase> {};
 
-TEST_P(NewOverExistingFile, AsksWithNoAsDefaultAndReplacesTheFileOnlyOnYes)
-{
+TEST_P(NewOverExistingFile, AsksWithNoAsDefaultAndReplacesTheFileOnlyOnYes) {
     const std::string open = copyFixture("three-puzzles.pdb");
     const std::string other = copyFixture("full-255-puzzles.pdb");
     const auto openBytes = ReadBytes(open);
@@ -316,8 +299,7 @@ struct UnwritableCase {
 class NewIntoUnwritablePlace : public DatabaseCommandsTest,
                                public ::testing::WithParamInterface<UnwritableCase> {};
 
-TEST_P(NewIntoUnwritablePlace, TellsWhyAndKeepsTheOpenDatabaseAsItWas)
-{
+TEST_P(NewIntoUnwritablePlace, TellsWhyAndKeepsTheOpenDatabaseAsItWas) {
     const std::string open = copyFixture("three-puzzles.pdb");
     const auto openBytes = ReadBytes(open);
     WriteBytes(folder.file("plain-file"), {1, 2, 3});
@@ -345,8 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Places, NewIntoUnwritablePlace,
                                            UnwritableCase{"NameTooLong", std::string(300, 'n') + ".pdb"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DatabaseCommandsTest, NewThatCannotWriteFromTheStartLeavesNothingOpen)
-{
+TEST_F(DatabaseCommandsTest, NewThatCannotWriteFromTheStartLeavesNothingOpen) {
     const WindowState before = state();
     dialogs.choose(folder.file("no-such-folder/new.pdb")).type("Lost");
     run("mnuFileNew");
@@ -358,8 +339,7 @@ TEST_F(DatabaseCommandsTest, NewThatCannotWriteFromTheStartLeavesNothingOpen)
     EXPECT_FALSE(app.database().isOpen());
 }
 
-TEST_F(DatabaseCommandsTest, NewCancelledChangesNothing)
-{
+TEST_F(DatabaseCommandsTest, NewCancelledChangesNothing) {
     const std::string open = copyFixture("three-puzzles.pdb");
     openWithCommand(open);
     showAndEdit(3, 5, "K");
@@ -369,8 +349,7 @@ TEST_F(DatabaseCommandsTest, NewCancelledChangesNothing)
     expectUnchanged(before);
 }
 
-TEST_F(DatabaseCommandsTest, OpenShowsPuzzleOneAfterSavingTheDatabaseOpenSoFar)
-{
+TEST_F(DatabaseCommandsTest, OpenShowsPuzzleOneAfterSavingTheDatabaseOpenSoFar) {
     const std::string three = copyFixture("three-puzzles.pdb");
     const auto threeBytes = ReadBytes(three);
     openWithCommand(three);
@@ -420,8 +399,7 @@ struct RejectedCase {
 
 class OpenRejected : public DatabaseCommandsTest, public ::testing::WithParamInterface<RejectedCase> {};
 
-TEST_P(OpenRejected, KeepsTheOldDatabaseSavedAndShown)
-{
+TEST_P(OpenRejected, KeepsTheOldDatabaseSavedAndShown) {
     const std::string open = copyFixture("three-puzzles.pdb");
     openWithCommand(open);
     showAndEdit(2, 12, "X");
@@ -450,8 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenRejected,
                                            RejectedCase{"Missing", "absent.pdb"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DatabaseCommandsTest, OpenOfTheFileAlreadyOpenSavesItAndReadsItBack)
-{
+TEST_F(DatabaseCommandsTest, OpenOfTheFileAlreadyOpenSavesItAndReadsItBack) {
     const std::string path = copyFixture("three-puzzles.pdb");
     openWithCommand(path);
     showAndEdit(2, 12, "X");
@@ -467,8 +444,7 @@ TEST_F(DatabaseCommandsTest, OpenOfTheFileAlreadyOpenSavesItAndReadsItBack)
     expectScrollBar(1, 3, 1);
 }
 
-TEST_F(DatabaseCommandsTest, OpenAsksBeforeDroppingWorkThatCouldNotBeSaved)
-{
+TEST_F(DatabaseCommandsTest, OpenAsksBeforeDroppingWorkThatCouldNotBeSaved) {
     const std::string open = openFromFolder("stick");
     showAndEdit(2, 0, "Q");
     fs::remove_all(folder.path() / "stick"); // the folder went away
@@ -506,8 +482,7 @@ TEST_F(DatabaseCommandsTest, OpenAsksBeforeDroppingWorkThatCouldNotBeSaved)
     EXPECT_FALSE(fs::exists(open));
 }
 
-TEST_F(DatabaseCommandsTest, SaveStoresTheBoardWarnsAndThenReportsSuccess)
-{
+TEST_F(DatabaseCommandsTest, SaveStoresTheBoardWarnsAndThenReportsSuccess) {
     const std::string path = copyFixture("three-puzzles.pdb");
     openWithCommand(path);
     cell(0)->setText("Q");
@@ -537,8 +512,7 @@ TEST_F(DatabaseCommandsTest, SaveStoresTheBoardWarnsAndThenReportsSuccess)
     EXPECT_EQ(readBack(path).puzzles.at(2).Category.view(), "Misc           ");
 }
 
-TEST_F(DatabaseCommandsTest, SaveThatFailsReportsNoSuccess)
-{
+TEST_F(DatabaseCommandsTest, SaveThatFailsReportsNoSuccess) {
     openFromFolder("stick");
     cell(0)->setText("Q");
     fs::remove_all(folder.path() / "stick");
@@ -551,20 +525,19 @@ TEST_F(DatabaseCommandsTest, SaveThatFailsReportsNoSuccess)
     EXPECT_EQ(puzzle(1).Row1.view(), "*q           * ");
 }
 
-TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnoresBlankAnswers)
-{
+TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnoresBlankAnswers) {
     const std::string path = copyFixture("three-puzzles.pdb");
     const auto bytes = ReadBytes(path);
     openWithCommand(path);
 
     struct Case {
         std::string typed;
-        std::string offered;   // the prompt's default text
-        std::string stored;    // Header.name, 32 bytes
-        std::string caption;   // UTF-8
+        std::string offered; // the prompt's default text
+        std::string stored;  // Header.name, 32 bytes
+        std::string caption; // UTF-8
     };
     const std::string forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
-    const std::string cafeTyped = "Caf\xC3\xA9 Cr\xC3\xA8me";             // UTF-8, as typed and shown
+    const std::string cafeTyped = "Caf\xC3\xA9 Cr\xC3\xA8me";                 // UTF-8, as typed and shown
     const std::string cafeStored = "Caf\xE9 Cr\xE8me" + std::string(22, ' '); // Windows-1252, padded
     const std::string first31 = forty.substr(0, 31);
     const std::vector<Case> cases = {
@@ -592,8 +565,7 @@ TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnore
     EXPECT_EQ(ReadBytes(path), bytes); // until the next save
 }
 
-TEST_F(DatabaseCommandsTest, AddAppendsABlankPuzzleUpTo254ThenRefuses)
-{
+TEST_F(DatabaseCommandsTest, AddAppendsABlankPuzzleUpTo254ThenRefuses) {
     const std::string path = writeFixture("many.pdb", manyPuzzles(253));
     const auto bytes = ReadBytes(path);
     openWithCommand(path);
@@ -622,8 +594,7 @@ TEST_F(DatabaseCommandsTest, AddAppendsABlankPuzzleUpTo254ThenRefuses)
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
-TEST_F(DatabaseCommandsTest, FullFileRefusesAddAndDeletesItsFirstPuzzle)
-{
+TEST_F(DatabaseCommandsTest, FullFileRefusesAddAndDeletesItsFirstPuzzle) {
     openWithCommand(copyFixture("full-255-puzzles.pdb"));
     const PuzzleStore loaded = app.database().Puzzles;
     const WindowState before = state();
@@ -656,8 +627,7 @@ struct DeleteCase {
 
 class DeletePuzzle : public DatabaseCommandsTest, public ::testing::WithParamInterface<DeleteCase> {};
 
-TEST_P(DeletePuzzle, MovesLaterPuzzlesDownAndShowsTheOneBefore)
-{
+TEST_P(DeletePuzzle, MovesLaterPuzzlesDownAndShowsTheOneBefore) {
     const std::string path = writeFixture("five.pdb", fivePuzzles());
     const auto bytes = ReadBytes(path);
     openWithCommand(path);
@@ -686,8 +656,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, DeletePuzzle,
                              return "Puzzle" + std::to_string(info.param.deleted) + "Of5";
                          });
 
-TEST_F(DatabaseCommandsTest, DeleteRefusesTheLastPuzzleAndHeedsNo)
-{
+TEST_F(DatabaseCommandsTest, DeleteRefusesTheLastPuzzleAndHeedsNo) {
     openWithCommand(copyFixture("one-blank-puzzle.pdb"));
     cell(0)->setText("Q");
     WindowState before = state();
@@ -709,8 +678,7 @@ TEST_F(DatabaseCommandsTest, DeleteRefusesTheLastPuzzleAndHeedsNo)
     expectUnchanged(before);
 }
 
-TEST_F(DatabaseCommandsTest, ClearBlanksTheBoardAndTheStoreOnlyWhenTheBoardIsStored)
-{
+TEST_F(DatabaseCommandsTest, ClearBlanksTheBoardAndTheStoreOnlyWhenTheBoardIsStored) {
     openWithCommand(copyFixture("three-puzzles.pdb"));
     const PuzzleRecord first = puzzle(1);
     const WindowState before = state();

@@ -25,15 +25,14 @@ const std::string kExitQuestion = "Are you sure you want to exit the puzzle edit
 const std::string kExitTitle = "Exit Quorbix Puzzle Editor";
 
 const std::vector<const char*> kEditingCommandNames = {
-    "mnuFileSave",       "mnuEditAdd",       "mnuEditDelete", "mnuEditShiftUp", "mnuEditShiftDown",
-    "mnuEditLineLeft",   "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft", "mnuEditCenter",
-    "mnuEditRight",      "mnuEditClear",      "mnuEditTitle",
+    "mnuFileSave",     "mnuEditAdd",        "mnuEditDelete",    "mnuEditShiftUp", "mnuEditShiftDown",
+    "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",    "mnuEditCenter",
+    "mnuEditRight",    "mnuEditClear",      "mnuEditTitle",
 };
 
 class MainWindowTest : public quorbix::testing::WindowTest {};
 
-TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
-{
+TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "Quorbix Puzzle Editor 1.0");
     EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 0 of 0");
@@ -78,8 +77,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable)
     EXPECT_FALSE(window.action("mnuFileSave")->isEnabled());
 }
 
-TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut)
-{
+TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
     struct Item {
         QString name;
         QString caption;
@@ -133,20 +131,20 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut)
             shown.push_back({action->objectName(), action->isSeparator() ? "-" : action->text(),
                              action->shortcut().toString(QKeySequence::PortableText)});
             if (!action->shortcut().isEmpty()) {
-                EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut) << action->objectName().toStdString();
+                EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut)
+                    << action->objectName().toStdString();
             }
         }
     }
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i], expected[i]) << "entry " << i << ": " << shown[i].name.toStdString() << " "
-                                         << shown[i].caption.toStdString() << " "
-                                         << shown[i].shortcut.toStdString();
+        EXPECT_EQ(shown[i], expected[i])
+            << "entry " << i << ": " << shown[i].name.toStdString() << " " << shown[i].caption.toStdString()
+            << " " << shown[i].shortcut.toStdString();
     }
 }
 
-TEST_F(MainWindowTest, BoardControlsStandWhereTheLayoutPutsThem)
-{
+TEST_F(MainWindowTest, BoardControlsStandWhereTheLayoutPutsThem) {
     struct Place {
         int cell;
         QRect rect;
@@ -187,10 +185,11 @@ TEST_F(MainWindowTest, BoardControlsStandWhereTheLayoutPutsThem)
         bool bold;
         bool italic;
     };
-    for (const FontCase& c : std::vector<FontCase>{{cell(0), "Arial", 20.25, true, false},
-                                                   {cell(51), "Arial", 20.25, true, false},
-                                                   {window.txtCategory(), "Arial", 14.25, true, true},
-                                                   {window.lblPuzzleNumber(), "MS Sans Serif", 8.25, true, false}}) {
+    for (const FontCase& c :
+         std::vector<FontCase>{{cell(0), "Arial", 20.25, true, false},
+                               {cell(51), "Arial", 20.25, true, false},
+                               {window.txtCategory(), "Arial", 14.25, true, true},
+                               {window.lblPuzzleNumber(), "MS Sans Serif", 8.25, true, false}}) {
         const QFont font = c.widget->font();
         EXPECT_EQ(font.family(), c.family) << c.widget->objectName().toStdString();
         EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points) << c.widget->objectName().toStdString();
@@ -202,8 +201,7 @@ TEST_F(MainWindowTest, BoardControlsStandWhereTheLayoutPutsThem)
     }
 }
 
-TEST_F(MainWindowTest, TabWalksCellsCategoryAndScrollBarAndAccessKeysReachTheirBoxes)
-{
+TEST_F(MainWindowTest, TabWalksCellsCategoryAndScrollBarAndAccessKeysReachTheirBoxes) {
     openFixture("three-puzzles.pdb");
     showActive();
 
@@ -225,8 +223,7 @@ TEST_F(MainWindowTest, TabWalksCellsCategoryAndScrollBarAndAccessKeysReachTheirB
     }
 }
 
-TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing)
-{
+TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing) {
     openFixture("three-puzzles.pdb");
 
     EXPECT_EQ(row(0), "            ");
@@ -249,8 +246,7 @@ TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing)
     }
 }
 
-TEST_F(MainWindowTest, MovingToAnotherPuzzleStoresTheBoardIntoTheShownOneOnly)
-{
+TEST_F(MainWindowTest, MovingToAnotherPuzzleStoresTheBoardIntoTheShownOneOnly) {
     openFixture("three-puzzles.pdb");
     const PuzzleRecord second = puzzle(2);
     const PuzzleRecord third = puzzle(3);
@@ -289,8 +285,7 @@ TEST_F(MainWindowTest, MovingToAnotherPuzzleStoresTheBoardIntoTheShownOneOnly)
     EXPECT_EQ(row(1), "X SAT ON THE  ");
 }
 
-TEST_F(MainWindowTest, ShowPuzzleDiscardingTheBoardLeavesTheShownPuzzleAlone)
-{
+TEST_F(MainWindowTest, ShowPuzzleDiscardingTheBoardLeavesTheShownPuzzleAlone) {
     openFixture("three-puzzles.pdb");
     const PuzzleRecord first = puzzle(1);
     cell(16)->setText("J");
@@ -299,8 +294,7 @@ TEST_F(MainWindowTest, ShowPuzzleDiscardingTheBoardLeavesTheShownPuzzleAlone)
     EXPECT_EQ(row(0), "   THE CAT  ");
 }
 
-TEST_F(MainWindowTest, ShowPuzzleZeroChangesNothing)
-{
+TEST_F(MainWindowTest, ShowPuzzleZeroChangesNothing) {
     openFixture("three-puzzles.pdb");
     cell(3)->setText("Z");
     window.txtCategory()->setText("Edited");
@@ -317,8 +311,7 @@ TEST_F(MainWindowTest, ShowPuzzleZeroChangesNothing)
     }
 }
 
-TEST_F(MainWindowTest, ScrollBarFlagDecidesWhetherItsChangesShowPuzzles)
-{
+TEST_F(MainWindowTest, ScrollBarFlagDecidesWhetherItsChangesShowPuzzles) {
     openFixture("three-puzzles.pdb");
     const PuzzleStore puzzles = app.database().Puzzles;
     cell(0)->setText("Z");
@@ -340,8 +333,7 @@ TEST_F(MainWindowTest, ScrollBarFlagDecidesWhetherItsChangesShowPuzzles)
     EXPECT_EQ(row(0), "   THE CAT  ");
 }
 
-TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252)
-{
+TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252) {
     Board board = Board::Blank();
     board.cells[5] = "\xE9";
     board.category = "Caf\xE9";
@@ -357,8 +349,7 @@ TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252)
     EXPECT_EQ(window.readBoard(), Board::Blank());
 }
 
-TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile)
-{
+TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile) {
     const std::string path = openFixture("three-puzzles.pdb");
     const auto fileBefore = ReadBytes(path);
     cell(0)->setText("Q");
@@ -386,8 +377,7 @@ TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile)
     EXPECT_EQ(ReadBytes(path), fileBefore);
 }
 
-TEST_F(MainWindowTest, ExitAnsweredYesStoresTheBoardSavesAndEnds)
-{
+TEST_F(MainWindowTest, ExitAnsweredYesStoresTheBoardSavesAndEnds) {
     const std::string path = openFixture("three-puzzles.pdb");
     cell(0)->setText("Q");
     dialogs.answer(MsgBoxAnswer::Yes);
@@ -405,8 +395,7 @@ TEST_F(MainWindowTest, ExitAnsweredYesStoresTheBoardSavesAndEnds)
     EXPECT_EQ(saved.Puzzles(1).Row1.view(), "*q           * ");
 }
 
-TEST_F(MainWindowTest, ExitRightAfterStartWritesNoFile)
-{
+TEST_F(MainWindowTest, ExitRightAfterStartWritesNoFile) {
     dialogs.answer(MsgBoxAnswer::Yes);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(endCalls, 1);
@@ -414,8 +403,7 @@ TEST_F(MainWindowTest, ExitRightAfterStartWritesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved)
-{
+TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved) {
     openFixture("three-puzzles.pdb");
     app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
     cell(0)->setText("Q");
@@ -439,8 +427,7 @@ TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved)
     EXPECT_EQ(endCalls, 1);
 }
 
-TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion)
-{
+TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion) {
     openFixture("three-puzzles.pdb");
     showActive();
     cell(20)->setFocus();
@@ -454,8 +441,7 @@ TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(MainWindowTest, WindowIsCentredOnThePrimaryMonitorAndHasAFixedSize)
-{
+TEST_F(MainWindowTest, WindowIsCentredOnThePrimaryMonitorAndHasAFixedSize) {
     showActive();
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = window.frameGeometry();

@@ -25,8 +25,7 @@ protected:
     // Whatever the window has queued runs now, as it would once the event loop turns.
     static void runQueued() { QCoreApplication::processEvents(); }
 
-    void expectOpen(const std::string& path)
-    {
+    void expectOpen(const std::string& path) {
         EXPECT_EQ(app.database().DatabasePath, path);
         EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
         EXPECT_EQ(window.CurrentPuzzle(), 1);
@@ -34,24 +33,21 @@ protected:
         EXPECT_TRUE(window.action("mnuFileSave")->isEnabled());
     }
 
-    void expectNothingOpen()
-    {
+    void expectNothingOpen() {
         EXPECT_TRUE(app.database().DatabasePath.empty());
         EXPECT_EQ(window.windowTitle(), kStartCaption);
         EXPECT_EQ(window.CurrentPuzzle(), 0);
         EXPECT_FALSE(cell(0)->isEnabled());
     }
 
-    static std::unique_ptr<QMimeData> carrying(const std::vector<QUrl>& urls)
-    {
+    static std::unique_ptr<QMimeData> carrying(const std::vector<QUrl>& urls) {
         auto data = std::make_unique<QMimeData>();
         data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
         return data;
     }
 
     // A drag entering `target` and let go there; whether each was taken.
-    static std::pair<bool, bool> dragAndDrop(QWidget* target, const QMimeData& data)
-    {
+    static std::pair<bool, bool> dragAndDrop(QWidget* target, const QMimeData& data) {
         const QPoint middle = target->rect().center();
         QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
@@ -61,16 +57,14 @@ protected:
     }
 };
 
-TEST_F(OpeningFilesTest, CommandLineNamesAtMostOneFileMadeAbsolute)
-{
+TEST_F(OpeningFilesTest, CommandLineNamesAtMostOneFileMadeAbsolute) {
     EXPECT_EQ(databaseFileArgument({"quorbix-editor"}), "");
     EXPECT_EQ(databaseFileArgument({"quorbix-editor", "puzzles.pdb"}),
               QDir::current().absoluteFilePath("puzzles.pdb"));
     EXPECT_EQ(databaseFileArgument({"quorbix-editor", "/data/../data/puzzles.pdb"}), "/data/puzzles.pdb");
 }
 
-TEST_F(OpeningFilesTest, FileFromTheCommandLineOpensOnceTheWindowIsShown)
-{
+TEST_F(OpeningFilesTest, FileFromTheCommandLineOpensOnceTheWindowIsShown) {
     const std::string path = copyFixture("three-puzzles.pdb");
     window.show();
     openWhenShown(window, QString::fromStdString(path));
@@ -80,8 +74,7 @@ TEST_F(OpeningFilesTest, FileFromTheCommandLineOpensOnceTheWindowIsShown)
     EXPECT_TRUE(dialogs.calls().empty());
 }
 
-TEST_F(OpeningFilesTest, RejectedFileFromTheCommandLineIsExplainedAndNothingIsOpen)
-{
+TEST_F(OpeningFilesTest, RejectedFileFromTheCommandLineIsExplainedAndNothingIsOpen) {
     for (const std::string& path : {copyFixture("other-palm-database.pdb"), folder.file("absent.pdb")}) {
         SCOPED_TRACE(path);
         dialogs.clearCalls();
@@ -97,8 +90,7 @@ TEST_F(OpeningFilesTest, RejectedFileFromTheCommandLineIsExplainedAndNothingIsOp
     expectNothingOpen();
 }
 
-TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabaseSaved)
-{
+TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabaseSaved) {
     const std::string first = copyFixture("three-puzzles.pdb");
     const auto data = carrying({QUrl::fromLocalFile(QString::fromStdString(first))});
     EXPECT_EQ(dragAndDrop(&window, *data), std::make_pair(true, true));
@@ -119,8 +111,7 @@ TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabase
     EXPECT_EQ(std::get<DecodedDatabase>(saved).puzzles.at(0).Row1.view(), "*q           * ");
 }
 
-TEST_F(OpeningFilesTest, DragsOfAnythingButOneLocalFileAreRefused)
-{
+TEST_F(OpeningFilesTest, DragsOfAnythingButOneLocalFileAreRefused) {
     const QUrl file = QUrl::fromLocalFile(QString::fromStdString(copyFixture("three-puzzles.pdb")));
     struct Case {
         const char* name;

@@ -20,15 +20,13 @@ const std::string kPrompt = "Type the puzzle's phrase. It will be wrapped and ce
 
 class PhraseLayoutTest : public testing::BoardTest {
 protected:
-    void layOut(const std::string& typed)
-    {
+    void layOut(const std::string& typed) {
         dialogs.type(typed);
         window.action("mnuEditLayout")->trigger();
     }
 };
 
-TEST_F(PhraseLayoutTest, LaysThePhraseOutInPlaceOfTheCellsOnly)
-{
+TEST_F(PhraseLayoutTest, LaysThePhraseOutInPlaceOfTheCellsOnly) {
     focusCell(30);
     layOut("The early bird catches the worm");
 
@@ -47,8 +45,7 @@ TEST_F(PhraseLayoutTest, LaysThePhraseOutInPlaceOfTheCellsOnly)
     EXPECT_EQ(puzzle(1).Row2.view(), " bird catches  ");
 }
 
-TEST_F(PhraseLayoutTest, OffersThePhraseOnTheBoardFoldedIntoOneLine)
-{
+TEST_F(PhraseLayoutTest, OffersThePhraseOnTheBoardFoldedIntoOneLine) {
     showRows({"  A  STITCH ", "              ", "  IN TIME     ", "SAVES NINE! "}, "");
     layOut("");
     EXPECT_EQ(dialogs.lastCall().defaultText, "A STITCH IN TIME SAVES NINE!");
@@ -60,8 +57,7 @@ TEST_F(PhraseLayoutTest, OffersThePhraseOnTheBoardFoldedIntoOneLine)
     EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
 }
 
-TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndChangesNothing)
-{
+TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndChangesNothing) {
     struct Case {
         std::string typed;
         std::string message;
@@ -94,8 +90,7 @@ TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndChangesNothing)
     EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
 }
 
-TEST_F(PhraseLayoutTest, CtrlPWorksFromTheCategoryBox)
-{
+TEST_F(PhraseLayoutTest, CtrlPWorksFromTheCategoryBox) {
     window.txtCategory()->setFocus(Qt::OtherFocusReason);
     dialogs.type("spring");
     press(Qt::Key_P, Qt::ControlModifier);
@@ -106,8 +101,7 @@ TEST_F(PhraseLayoutTest, CtrlPWorksFromTheCategoryBox)
 
 class EditingCommandsTest : public testing::WindowTest {};
 
-TEST_F(EditingCommandsTest, LayOutPhraseIsEnabledAfterTheThirteenAndUndoRedoOnlyWithAHistory)
-{
+TEST_F(EditingCommandsTest, LayOutPhraseIsEnabledAfterTheThirteenAndUndoRedoOnlyWithAHistory) {
     std::vector<QString> enabled;
     for (QAction* action : window.findChildren<QAction*>()) {
         QObject::connect(action, &QAction::enabledChanged, action, [&enabled, action](bool on) {

@@ -17,9 +17,7 @@ namespace quorbix {
 namespace {
 
 // Runs once the next modal dialog is up, as the user would act on it.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog&)> act)
-{
+template <typename Dialog> void whenShown(std::function<void(Dialog&)> act) {
     QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -27,8 +25,7 @@ void whenShown(std::function<void(Dialog&)> act)
     });
 }
 
-TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault)
-{
+TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault) {
     struct Case {
         int style;
         QMessageBox::Icon icon;
@@ -53,8 +50,7 @@ TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault)
     }
 }
 
-TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose)
-{
+TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose) {
     struct Case {
         int style;
         Qt::Key key;
@@ -73,8 +69,7 @@ TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose)
     EXPECT_EQ(dialogs.MsgBox("Text", 292, "Title"), 6);
 }
 
-TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled)
-{
+TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled) {
     QtUserDialogs dialogs;
     whenShown<QInputDialog>([](QInputDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Edit Database Title"));
@@ -83,8 +78,9 @@ TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled)
         dialog.setTextValue(QString::fromUtf8("  Mots crois\xC3\xA9s"));
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.InputBox("Please enter the name.\r\nSecond line.", "Edit Database Title", "Caf\xC3\xA9"),
-              "  Mots crois\xC3\xA9s");
+    EXPECT_EQ(
+        dialogs.InputBox("Please enter the name.\r\nSecond line.", "Edit Database Title", "Caf\xC3\xA9"),
+        "  Mots crois\xC3\xA9s");
 
     whenShown<QInputDialog>([](QInputDialog& dialog) {
         dialog.setTextValue("typed, then cancelled");
@@ -93,8 +89,7 @@ TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled)
     EXPECT_EQ(dialogs.InputBox("Prompt", "Title", "Default"), "");
 }
 
-TEST(QtUserDialogsTest, FileDialogOffersTheFiltersAndTheRightKindOfChoice)
-{
+TEST(QtUserDialogsTest, FileDialogOffersTheFiltersAndTheRightKindOfChoice) {
     EXPECT_EQ(nameFiltersOf("Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*"),
               QStringList({"Palm Databases (*.pdb)", "All Files (*)"}));
     EXPECT_EQ(nameFiltersOf("Text|*.txt;*.text"), QStringList({"Text (*.txt *.text)"}));
@@ -125,8 +120,7 @@ TEST(QtUserDialogsTest, FileDialogOffersTheFiltersAndTheRightKindOfChoice)
     EXPECT_EQ(existingFile.selectedNameFilter(), "Palm Databases (*.pdb)");
 }
 
-TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled)
-{
+TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled) {
     testing::TempFolder folder;
     const std::string chosen = folder.file("puzzles.pdb");
     testing::WriteBytes(chosen, {1, 2, 3});

@@ -18,8 +18,7 @@ public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
+    bool eventFilter(QObject*, QEvent* event) override {
         paints += event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
@@ -31,8 +30,7 @@ struct QuitCase {
     bool quits;
 };
 
-void PrintTo(const QuitCase& c, std::ostream* out)
-{
+void PrintTo(const QuitCase& c, std::ostream* out) {
     *out << c.name;
 }
 
@@ -41,8 +39,7 @@ protected:
     void TearDown() override { qunsetenv("QUORBIX_QUIT_WHEN_SHOWN"); }
 };
 
-TEST_P(QuitWhenShownTest, EndsTheEventLoopAfterTheFirstPaintOnlyWhenAsked)
-{
+TEST_P(QuitWhenShownTest, EndsTheEventLoopAfterTheFirstPaintOnlyWhenAsked) {
     const QuitCase& c = GetParam();
     if (c.value) {
         qputenv("QUORBIX_QUIT_WHEN_SHOWN", *c.value);

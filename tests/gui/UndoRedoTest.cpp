@@ -30,8 +30,7 @@ protected:
     bool canRedo() const { return window.action("mnuEditRedo")->isEnabled(); }
 
     // Ctrl+Z or Ctrl+Y, from whichever box has the focus.
-    void pressAndExpect(Qt::Key key, const Shown& expected)
-    {
+    void pressAndExpect(Qt::Key key, const Shown& expected) {
         press(key, Qt::ControlModifier);
         EXPECT_EQ(window.readBoard(), expected.board);
         EXPECT_EQ(QApplication::focusWidget(), expected.focus) << "focus on " << focusName();
@@ -41,15 +40,13 @@ protected:
         }
     }
 
-    void typeInCategory(const QString& text)
-    {
+    void typeInCategory(const QString& text) {
         window.txtCategory()->setFocus(Qt::OtherFocusReason);
         typeText(text);
     }
 };
 
-TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly)
-{
+TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly) {
     struct Change {
         std::string name;
         std::function<void()> prepare; // moves the focus and scripts the dialogs: no step of its own
@@ -111,8 +108,7 @@ TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly)
     EXPECT_EQ(puzzle(1).Category.view(), "Greeting       "); // the board reaches memory only when stored
 }
 
-TEST_F(UndoRedoTest, TypingInTheCategoryBoxIsOneStepUntilSomethingElseChanges)
-{
+TEST_F(UndoRedoTest, TypingInTheCategoryBoxIsOneStepUntilSomethingElseChanges) {
     window.txtCategory()->selectAll();
     typeInCategory("Fruit");
     typeText("s");
@@ -132,8 +128,7 @@ TEST_F(UndoRedoTest, TypingInTheCategoryBoxIsOneStepUntilSomethingElseChanges)
     EXPECT_FALSE(canUndo());
 }
 
-TEST_F(UndoRedoTest, TypingRubbedOutAgainLeavesNoStepAndTheBoxsOwnUndoStaysAway)
-{
+TEST_F(UndoRedoTest, TypingRubbedOutAgainLeavesNoStepAndTheBoxsOwnUndoStaysAway) {
     const QString category = window.txtCategory()->text();
     typeInCategory("x");
     press(Qt::Key_Backspace);
@@ -145,8 +140,7 @@ TEST_F(UndoRedoTest, TypingRubbedOutAgainLeavesNoStepAndTheBoxsOwnUndoStaysAway)
     EXPECT_FALSE(canRedo());
 }
 
-TEST_F(UndoRedoTest, ChangesThatLeaveTheBoardAsItWasAreNoSteps)
-{
+TEST_F(UndoRedoTest, ChangesThatLeaveTheBoardAsItWasAreNoSteps) {
     focusCell(16); // the H of HELLO, typed again
     typeText("h");
     expectCurrent(17);
@@ -156,8 +150,7 @@ TEST_F(UndoRedoTest, ChangesThatLeaveTheBoardAsItWasAreNoSteps)
     EXPECT_FALSE(canUndo());
 }
 
-TEST_F(UndoRedoTest, HistoryBelongsToThePuzzleShown)
-{
+TEST_F(UndoRedoTest, HistoryBelongsToThePuzzleShown) {
     struct Case {
         std::string name;
         std::function<void()> act;

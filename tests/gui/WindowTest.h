@@ -24,8 +24,7 @@ protected:
     static void SetUpTestSuite() { installFontSubstitutes(); } // as the program does before its first window
 
     // A copy of a file of tests/data in the test's folder, under its own name unless another is given.
-    std::string copyFixture(const std::string& name, const std::string& copyName = {})
-    {
+    std::string copyFixture(const std::string& name, const std::string& copyName = {}) {
         const std::string path = folder.file(copyName.empty() ? name : copyName);
         std::filesystem::copy_file(std::string(QUORBIX_TEST_DATA) + "/" + name, path);
         return path;
@@ -33,8 +32,7 @@ protected:
 
     // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
     // range set to the puzzles, puzzle 1 shown.
-    std::string openFixture(const std::string& name)
-    {
+    std::string openFixture(const std::string& name) {
         const std::string path = copyFixture(name);
         EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
         window.setCurrentPuzzle(0);
@@ -45,8 +43,7 @@ protected:
     }
 
     // Focus events reach the widgets only in the active window.
-    void showActive()
-    {
+    void showActive() {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -55,8 +52,7 @@ protected:
     QLineEdit* cell(int index) const { return window.txtLetterBoard(static_cast<std::int16_t>(index)); }
 
     // The row's cells joined, as the user reads them.
-    QString row(std::size_t rowIndex) const
-    {
+    QString row(std::size_t rowIndex) const {
         QString text;
         for (std::int16_t k = 0; k < kBoardRows[rowIndex].cellCount; ++k) {
             text += cell(kBoardRows[rowIndex].firstCell + k)->text();

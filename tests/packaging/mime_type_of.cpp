@@ -5,8 +5,7 @@
 #include <QMimeDatabase>
 #include <QTextStream>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     const QMimeDatabase mimeTypes;

@@ -35,8 +35,7 @@ struct PdbFixture {
     std::size_t puzzleRecordSize = 75;
     int numRecordsOverride = -1; // as the big-endian bytes at offset 76
 
-    std::vector<std::uint8_t> bytes() const
-    {
+    std::vector<std::uint8_t> bytes() const {
         std::vector<std::uint8_t> out;
         auto text = [&](const std::string& t, std::size_t width) {
             for (std::size_t i = 0; i < width; ++i) {

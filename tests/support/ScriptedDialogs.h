@@ -26,24 +26,20 @@ public:
     ~ScriptedDialogs() override { expectAllUsed(); }
 
     // Questions (styles 36 and 292) take the next queued answer; OK-only boxes answer 1 by themselves.
-    ScriptedDialogs& answer(int msgBoxAnswer)
-    {
+    ScriptedDialogs& answer(int msgBoxAnswer) {
         m_answers.push_back(msgBoxAnswer);
         return *this;
     }
-    ScriptedDialogs& type(std::string inputBoxText)
-    {
+    ScriptedDialogs& type(std::string inputBoxText) {
         m_typed.push_back(std::move(inputBoxText));
         return *this;
     }
-    ScriptedDialogs& choose(std::string path)
-    {
+    ScriptedDialogs& choose(std::string path) {
         m_chosen.push_back(std::move(path));
         return *this;
     }
 
-    int MsgBox(const std::string& text, int style, const std::string& title) override
-    {
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
         m_calls.push_back({DialogCall::Kind::MsgBox, text, style, title, {}, {}});
         if (style != MsgBoxStyle::Question && style != MsgBoxStyle::QuestionDefaultNo) {
             return MsgBoxAnswer::OK;
@@ -57,14 +53,13 @@ public:
         return result;
     }
 
-    std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override
-    {
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
         m_calls.push_back({DialogCall::Kind::InputBox, prompt, 0, title, defaultText, {}});
         return next(m_typed, "input box: " + title);
     }
 
-    std::string ShowOpen(const FileDialogSetup& setup) override
-    {
+    std::string ShowOpen(const FileDialogSetup& setup) override {
         m_calls.push_back({DialogCall::Kind::ShowOpen, {}, 0, setup.DialogTitle, {}, setup});
         return next(m_chosen, "file dialog: " + setup.DialogTitle);
     }
@@ -73,8 +68,7 @@ public:
     const DialogCall& lastCall() const { return m_calls.back(); }
     void clearCalls() { m_calls.clear(); }
 
-    void expectAllUsed()
-    {
+    void expectAllUsed() {
         EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " scripted answer(s) left unused";
         EXPECT_TRUE(m_typed.empty()) << m_typed.size() << " scripted input(s) left unused";
         EXPECT_TRUE(m_chosen.empty()) << m_chosen.size() << " scripted file choice(s) left unused";
@@ -84,8 +78,7 @@ public:
     }
 
 private:
-    static std::string next(std::deque<std::string>& queue, const std::string& what)
-    {
+    static std::string next(std::deque<std::string>& queue, const std::string& what) {
         if (queue.empty()) {
             ADD_FAILURE() << "unscripted " << what;
             return {};
