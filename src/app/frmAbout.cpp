@@ -16,10 +16,11 @@ frmAbout::frmAbout(frmMain& owner) : AboutBox(owner, 3255, 495, editorPicture(ow
     QLabel* copyright =
         addLabel("lblCopyright", QString(), {240, 1440, 3375, 1215}, Qt::AlignHCenter | Qt::AlignTop);
 
-    // The load handler.
-    copyright->setText(QStringLiteral("Copyright \u00a9 2026 the Quorbix Puzzle Editor authors") + "\r\n" +
-                       QStringLiteral("All rights reserved.") + "\r\n" + "\r\n" +
-                       QStringLiteral("\u00a9 2026 Velmora"));
+    // The load handler. The line is too long for the label; the program's name stays in one piece
+    // when it wraps.
+    copyright->setText(
+        QStringLiteral("Copyright \u00a9 2026 the Quorbix\u00a0Puzzle\u00a0Editor\u00a0authors") + "\r\n" +
+        QStringLiteral("All rights reserved.") + "\r\n" + "\r\n" + QStringLiteral("\u00a9 2026 Velmora"));
     finishLoading(QStringLiteral("About Quorbix Puzzle Editor"));
 }
 

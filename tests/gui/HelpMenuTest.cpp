@@ -97,9 +97,9 @@ const std::vector<AboutCase> kAboutBoxes = {
      33,
      {{"Label3", "Puzzle Editor for Windows", {16, 56, 225, 25}},
       {"lblCopyright",
-       QString::fromUtf8(
-           "Copyright \u00a9 2026 the Quorbix Puzzle Editor authors\r\nAll rights reserved.\r\n\r\n"
-           "\u00a9 2026 Velmora"),
+       QString::fromUtf8("Copyright \u00a9 2026 the Quorbix\u00a0Puzzle\u00a0Editor\u00a0authors\r\nAll "
+                         "rights reserved.\r\n\r\n"
+                         "\u00a9 2026 Velmora"),
        {16, 96, 225, 81}}}},
     {"frmAboutQuorbix",
      "mnuHelpAboutQuorbix",
