@@ -192,6 +192,16 @@ void ShiftPuzzle(Board& board, std::int16_t direction) {
     }
 }
 
+std::string FoldedPhrase(std::string_view text) {
+    std::string folded;
+    for (const char c : TrimSpaces(text)) {
+        if (c != ' ' || folded.back() != ' ') {
+            folded += cp1252::ToUpper(c);
+        }
+    }
+    return folded;
+}
+
 std::string BoardPhrase(const Board& board) {
     std::string rows;
     for (const BoardRowInfo& row : kBoardRows) {
@@ -199,8 +209,12 @@ std::string BoardPhrase(const Board& board) {
                            static_cast<std::size_t>(row.cellCount));
         rows += ' ';
     }
-    const auto words = Words(cp1252::ToUpper(rows));
-    return JoinWords(words, 0, words.size());
+    return FoldedPhrase(rows);
+}
+
+std::string RecordPhrase(const PuzzleRecord& record) {
+    const auto shown = ShownRows(record);
+    return FoldedPhrase(shown[0] + ' ' + shown[1] + ' ' + shown[2] + ' ' + shown[3]);
 }
 
 std::variant<Board, PhraseLayoutError> LayoutPhrase(std::string_view phrase) {

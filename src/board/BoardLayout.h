@@ -24,9 +24,13 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell);
 // end cells; a short row moving into a long one gains a space at each end.
 void ShiftPuzzle(Board& board, std::int16_t direction);
 
-// The words on the board: each row's cells joined, rows separated by a space, runs of spaces folded
-// into one, trimmed, in upper case as the board shows them.
+// The words of a text: runs of spaces folded into one, trimmed, in upper case as the board shows them.
+std::string FoldedPhrase(std::string_view text);
+
+// The words on the board: each row's cells joined, rows separated by a space, then folded.
 std::string BoardPhrase(const Board& board);
+// BoardPhrase(BoardFromRecord(record)), without building the board's 52 cells.
+std::string RecordPhrase(const PuzzleRecord& record);
 
 // A sentence for the puzzle author saying why a phrase cannot be laid out; it quotes the offending
 // character or word as Windows-1252 bytes, like the phrase.

@@ -201,24 +201,13 @@ private:
         }
         if ((given.rows || given.board) && phrase) {
             const std::string wanted = FoldedPhrase(*phrase);
-            const std::string made = BoardPhrase(BoardFromRecord(record));
+            const std::string made = RecordPhrase(record);
             if (!wanted.empty() && wanted != made) {
                 fail(given.place, "the phrase " + inQuotes(*given.phrase) +
                                       " does not match the board, which reads " +
                                       inQuotes(cp1252::BytesToUtf8(made)) + "; give only one of them");
             }
         }
-    }
-
-    // A phrase as the board would read it: upper case, runs of spaces folded, no outer spaces.
-    static std::string FoldedPhrase(std::string_view phrase) {
-        std::string folded;
-        for (const char c : TrimSpaces(phrase)) {
-            if (c != ' ' || folded.back() != ' ') {
-                folded += cp1252::ToUpper(c);
-            }
-        }
-        return folded;
     }
 
     std::optional<PuzzleRecord> makeRecord(const GivenPuzzle& given) {

@@ -70,7 +70,7 @@ std::string CategoryText(const PuzzleRecord& puzzle) {
 }
 
 std::string PhraseText(const PuzzleRecord& puzzle) {
-    return cp1252::BytesToUtf8(BoardPhrase(BoardFromRecord(puzzle)));
+    return cp1252::BytesToUtf8(RecordPhrase(puzzle));
 }
 
 std::string PlainLineEnds(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -142,4 +143,36 @@ TEST(BoardPhrase, JoinsTheRowsWithSpacesFolded) {
     for (const Case& c : cases) {
         EXPECT_EQ(BoardPhrase(BoardWith(c.rows, c.oddCells)), c.expected);
     }
+}
+
+TEST(RecordPhrase, ReadsTheShownRowsAsTheBoardWould) {
+    const auto record = [](std::string_view row1, std::string_view row2, std::string_view row3,
+                           std::string_view row4) {
+        PuzzleRecord puzzle;
+        puzzle.Row1 = row1;
+        puzzle.Row2 = row2;
+        puzzle.Row3 = row3;
+        puzzle.Row4 = row4;
+        puzzle.Category = "Kept";
+        return puzzle;
+    };
+    struct Case {
+        PuzzleRecord puzzle;
+        std::string expected;
+    };
+    // The short rows' markers and every row's 15th character are hidden; letters of the code page
+    // beyond ASCII are upper-cased too, and a tab is text, not a space.
+    const std::vector<Case> cases = {
+        {BlankPuzzleRecord(), ""},
+        {record("*x  hello   y*Q", "caf\xE9  \xFF\tb     Z", "", "*    end!    *"),
+         "X HELLO Y CAF\xC9 \x9F\tB END!"},
+        {record("ab", "", "", "xy"), "B Y"},
+        {record("*abcdefghijkl*", "mnopqrstuvwxyz", "ABCDEFGHIJKLMN", "*opqrstuvwxyz*"),
+         "ABCDEFGHIJKL MNOPQRSTUVWXYZ ABCDEFGHIJKLMN OPQRSTUVWXYZ"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RecordPhrase(c.puzzle), c.expected);
+        EXPECT_EQ(RecordPhrase(c.puzzle), BoardPhrase(BoardFromRecord(c.puzzle)));
+    }
+    EXPECT_EQ(FoldedPhrase("  a  b\tc  d "), "A B\tC D");
 }
