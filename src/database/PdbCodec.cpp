@@ -1,6 +1,6 @@
 #include "PdbCodec.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace quorbix {
 namespace {

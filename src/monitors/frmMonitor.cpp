@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <string>
-
 namespace quorbix {
 
 namespace {
