@@ -240,7 +240,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     }
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
-    ClearBoard();
+    // Every box is written, so there is no blanking first: a box whose text stays keeps its caret.
     showBoard(BoardFromRecord(database.Puzzles(PuzzleNumber)));
     m_puzzleNumber->setText(QStringLiteral("Puzzle %1 of %2").arg(PuzzleNumber).arg(database.puzzleCount()));
     if (!m_scrollBar->isEnabled()) {
