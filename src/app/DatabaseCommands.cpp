@@ -184,18 +184,11 @@ constexpr std::array<Command, 7> kCommands = {{
 } // namespace
 
 void openDatabaseFile(frmMain& window, const std::string& path) {
-    EditorApp& app = window.app();
-    UserDialogs& dialogs = app.dialogs();
-    PuzzleDatabase& database = app.database();
-    window.ShowPuzzle(window.CurrentPuzzle(), false);
-    // The user has been told why the save failed; the work is not thrown away without a second word.
-    if (SaveDatabase(database, dialogs) == SaveOutcome::Failed &&
-        dialogs.MsgBox("The puzzle database could not be saved.  Open the other puzzle database anyway?  "
-                       "Your changes since the last save will be lost.",
-                       MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
+    PuzzleDatabase& database = window.app().database();
+    if (!saveBeforeLeaving(window, "Open the other puzzle database anyway?", kConfirm)) {
         return;
     }
-    if (!LoadDatabase(database, path, dialogs)) {
+    if (!LoadDatabase(database, path, window.app().dialogs())) {
         return;
     }
     showTitleInCaption(window);
@@ -204,6 +197,16 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     window.hscPuzzle()->setMinimum(1);
     window.hscPuzzle()->setMaximum(database.puzzleCount());
     window.ShowPuzzle(1, false);
+}
+
+bool saveBeforeLeaving(frmMain& window, const std::string& goOnQuestion, const std::string& title) {
+    UserDialogs& dialogs = window.app().dialogs();
+    window.ShowPuzzle(window.CurrentPuzzle(), false);
+    // The work is not thrown away without a second word.
+    return SaveDatabase(window.app().database(), dialogs) != SaveOutcome::Failed ||
+           dialogs.MsgBox("The puzzle database could not be saved.  " + goOnQuestion +
+                              "  Your changes since the last save will be lost.",
+                          MsgBoxStyle::QuestionDefaultNo, title) == MsgBoxAnswer::Yes;
 }
 
 void connectDatabaseCommands(frmMain& window) {

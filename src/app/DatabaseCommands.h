@@ -17,4 +17,9 @@ void connectDatabaseCommands(frmMain& window);
 // first puzzle. A file that is turned away has been explained, and the open database stays.
 void openDatabaseFile(frmMain& window, const std::string& path);
 
+// Stores the board and saves the open database before the user leaves it. A failed save has been
+// explained; the user is then asked whether to go on anyway (`goOnQuestion`, under `title`), since
+// the changes since the last save would be lost. True when the user may go on.
+bool saveBeforeLeaving(frmMain& window, const std::string& goOnQuestion, const std::string& title);
+
 } // namespace quorbix

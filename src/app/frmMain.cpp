@@ -5,7 +5,6 @@
 #include "BoardKeyHandler.h"
 #include "DatabaseCommands.h"
 #include "DatabaseDrop.h"
-#include "DatabaseFiles.h"
 #include "EditCommands.h"
 #include "EditorApp.h"
 #include "HelpMenu.h"
@@ -241,7 +240,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     }
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
-    ClearBoard();
+    // Every box is written, so there is no blanking first: a box whose text stays keeps its caret.
     showBoard(BoardFromRecord(database.Puzzles(PuzzleNumber)));
     m_puzzleNumber->setText(QStringLiteral("Puzzle %1 of %2").arg(PuzzleNumber).arg(database.puzzleCount()));
     if (!m_scrollBar->isEnabled()) {
@@ -270,18 +269,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    UserDialogs& dialogs = m_app.dialogs();
-    if (dialogs.MsgBox("Are you sure you want to exit the puzzle editor?", MsgBoxStyle::Question,
-                       kExitTitle) != MsgBoxAnswer::Yes) {
+    if (m_app.dialogs().MsgBox("Are you sure you want to exit the puzzle editor?", MsgBoxStyle::Question,
+                               kExitTitle) != MsgBoxAnswer::Yes) {
         event->ignore();
         return;
     }
-    ShowPuzzle(m_currentPuzzle, false);
-    // The user has been told why the save failed; the work is not thrown away without a second word.
-    if (SaveDatabase(m_app.database(), dialogs) == SaveOutcome::Failed &&
-        dialogs.MsgBox("The puzzle database could not be saved.  Exit the puzzle editor anyway?  "
-                       "Your changes since the last save will be lost.",
-                       MsgBoxStyle::QuestionDefaultNo, kExitTitle) != MsgBoxAnswer::Yes) {
+    if (!saveBeforeLeaving(*this, "Exit the puzzle editor anyway?", kExitTitle)) {
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 // The real main window over scripted dialogs, with a temporary folder for the files it reads and writes.
 
 #include "AppLook.h"
+#include "DatabaseCommands.h"
 #include "DatabaseFiles.h"
 #include "EditorApp.h"
 #include "ScriptedDialogs.h"
@@ -30,15 +31,11 @@ protected:
         return path;
     }
 
-    // Opens a copy of a fixture the way the Open command does: no current puzzle, the scroll bar's
-    // range set to the puzzles, puzzle 1 shown.
+    // Opens a copy of a fixture as the Open command does once the file is chosen: puzzle 1 shown.
     std::string openFixture(const std::string& name) {
         const std::string path = copyFixture(name);
-        EXPECT_TRUE(LoadDatabase(app.database(), path, dialogs));
-        window.setCurrentPuzzle(0);
-        window.hscPuzzle()->setMinimum(1);
-        window.hscPuzzle()->setMaximum(app.database().puzzleCount());
-        window.ShowPuzzle(1, false);
+        openDatabaseFile(window, path);
+        EXPECT_EQ(app.database().DatabasePath, path) << "not opened";
         return path;
     }
 
