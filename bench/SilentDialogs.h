@@ -3,7 +3,7 @@
 // file dialog (cancel while it is empty). Messages are counted, so that a benchmark can tell when
 // something went wrong.
 
-#include "UserDialogs.h"
+#include "database/UserDialogs.h"
 
 namespace quorbix::bench {
 

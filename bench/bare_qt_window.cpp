@@ -1,6 +1,6 @@
 // The smallest Qt program with a main window, for bench/startup.sh to time beside quorbix-editor:
 // a QMainWindow of the editor's size, shown, and the same way out once it has been painted.
-#include "QuitWhenShown.h"
+#include "app/QuitWhenShown.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // The board's round trip through a record for a full database, and laying long phrases out.
-#include "BoardLayout.h"
-#include "BoardModel.h"
+#include "board/BoardLayout.h"
+#include "board/BoardModel.h"
 
 #include <benchmark/benchmark.h>
 

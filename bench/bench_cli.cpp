@@ -1,8 +1,8 @@
 // The work of quorbix-pdb without the process around it: reading 254 puzzles from text, and checking
 // one full database. bench/cli.sh measures the whole process against cat.
-#include "BuildInput.h"
-#include "Commands.h"
-#include "FileAccess.h"
+#include "cli/BuildInput.h"
+#include "cli/Commands.h"
+#include "database/FileAccess.h"
 
 #include <benchmark/benchmark.h>
 

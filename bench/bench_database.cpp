@@ -1,6 +1,6 @@
 // Decoding and encoding a full 255-puzzle database, in memory and through a file.
-#include "DatabaseFiles.h"
-#include "PdbCodec.h"
+#include "database/DatabaseFiles.h"
+#include "database/PdbCodec.h"
 #include "SilentDialogs.h"
 
 #include <benchmark/benchmark.h>

@@ -1,15 +1,15 @@
 // The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
 // each pair holds on a busy machine: start-up, stepping through 255 puzzles, and the Open and Save
 // commands against the codec alone. The ratios are printed after the table.
-#include "AppLook.h"
-#include "BoardModel.h"
-#include "DatabaseFiles.h"
-#include "EditorApp.h"
-#include "FileAccess.h"
-#include "PdbCodec.h"
+#include "app/AppLook.h"
+#include "board/BoardModel.h"
+#include "database/DatabaseFiles.h"
+#include "app/EditorApp.h"
+#include "database/FileAccess.h"
+#include "database/PdbCodec.h"
 #include "SilentDialogs.h"
-#include "TextBytes.h"
-#include "frmMain.h"
+#include "app/TextBytes.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

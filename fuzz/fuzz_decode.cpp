@@ -1,6 +1,6 @@
 // Any bytes: the decoder either rejects them or accepts a database whose encoding reads back to
 // the same encoding (the writer trims titles and categories, so memory itself may differ).
-#include "PdbCodec.h"
+#include "database/PdbCodec.h"
 
 #include <cstdlib>
 

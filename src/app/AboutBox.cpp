@@ -1,10 +1,10 @@
-#include "AboutBox.h"
+#include "app/AboutBox.h"
 
-#include "AppLook.h"
-#include "EditorApp.h"
-#include "Twips.h"
-#include "WebPages.h"
-#include "frmMain.h"
+#include "app/AppLook.h"
+#include "app/EditorApp.h"
+#include "app/Twips.h"
+#include "app/WebPages.h"
+#include "app/frmMain.h"
 
 #include <QIcon>
 #include <QLabel>

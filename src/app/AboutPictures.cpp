@@ -1,4 +1,4 @@
-#include "AboutPictures.h"
+#include "app/AboutPictures.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "BoardHistory.h"
+#include "app/BoardHistory.h"
 
-#include "TextBytes.h"
-#include "frmMain.h"
+#include "app/TextBytes.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // Undo and Redo for the puzzle on the board. Each step holds the cells, the category and the focused
 // box as they were before and after one change; the history starts afresh with every other puzzle.
 
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
 #include <QObject>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
-#include "BoardKeyHandler.h"
+#include "app/BoardKeyHandler.h"
 
-#include "BoardKeys.h"
-#include "Windows1252.h"
-#include "frmMain.h"
+#include "board/BoardKeys.h"
+#include "text/Windows1252.h"
+#include "app/frmMain.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

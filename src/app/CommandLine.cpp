@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "DatabaseCommands.h"
-#include "frmMain.h"
+#include "app/DatabaseCommands.h"
+#include "app/frmMain.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

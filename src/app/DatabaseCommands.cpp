@@ -1,11 +1,11 @@
-#include "DatabaseCommands.h"
+#include "app/DatabaseCommands.h"
 
-#include "DatabaseFiles.h"
-#include "EditorApp.h"
-#include "FileAccess.h"
-#include "TextBytes.h"
-#include "Windows1252.h"
-#include "frmMain.h"
+#include "database/DatabaseFiles.h"
+#include "app/EditorApp.h"
+#include "database/FileAccess.h"
+#include "app/TextBytes.h"
+#include "text/Windows1252.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "DatabaseDrop.h"
+#include "app/DatabaseDrop.h"
 
-#include "DatabaseCommands.h"
-#include "frmMain.h"
+#include "app/DatabaseCommands.h"
+#include "app/frmMain.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

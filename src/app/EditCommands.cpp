@@ -1,7 +1,7 @@
-#include "EditCommands.h"
+#include "app/EditCommands.h"
 
-#include "BoardLayout.h"
-#include "frmMain.h"
+#include "board/BoardLayout.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 

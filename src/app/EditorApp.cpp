@@ -1,7 +1,7 @@
-#include "EditorApp.h"
+#include "app/EditorApp.h"
 
-#include "QtMonitorPlatform.h"
-#include "clsMonitors.h"
+#include "monitors/QtMonitorPlatform.h"
+#include "monitors/clsMonitors.h"
 
 #include <QCoreApplication>
 

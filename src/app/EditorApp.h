@@ -2,8 +2,8 @@
 // What the whole program shares while it runs: the open database, the monitor list that centres
 // every window, the dialogs in use, and the way the program ends.
 
-#include "PuzzleDatabase.h"
-#include "UserDialogs.h"
+#include "database/PuzzleDatabase.h"
+#include "database/UserDialogs.h"
 
 #include <functional>
 #include <memory>

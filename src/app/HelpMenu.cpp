@@ -1,10 +1,10 @@
-#include "HelpMenu.h"
+#include "app/HelpMenu.h"
 
-#include "EditorApp.h"
-#include "WebPages.h"
-#include "frmAbout.h"
-#include "frmAboutQuorbix.h"
-#include "frmMain.h"
+#include "app/EditorApp.h"
+#include "app/WebPages.h"
+#include "app/frmAbout.h"
+#include "app/frmAboutQuorbix.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 

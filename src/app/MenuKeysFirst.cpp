@@ -1,4 +1,4 @@
-#include "MenuKeysFirst.h"
+#include "app/MenuKeysFirst.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "PhraseCommand.h"
+#include "app/PhraseCommand.h"
 
-#include "BoardLayout.h"
-#include "EditorApp.h"
-#include "Windows1252.h"
-#include "frmMain.h"
+#include "board/BoardLayout.h"
+#include "app/EditorApp.h"
+#include "text/Windows1252.h"
+#include "app/frmMain.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "QtUserDialogs.h"
+#include "app/QtUserDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

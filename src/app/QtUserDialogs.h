@@ -1,7 +1,7 @@
 #pragma once
 // The user's dialogs as Qt shows them: message boxes, the input box and the file dialog.
 
-#include "UserDialogs.h"
+#include "database/UserDialogs.h"
 
 #include <QStringList>
 

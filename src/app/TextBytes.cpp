@@ -1,6 +1,6 @@
-#include "TextBytes.h"
+#include "app/TextBytes.h"
 
-#include "Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace quorbix {
 

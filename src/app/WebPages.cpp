@@ -1,7 +1,7 @@
-#include "WebPages.h"
+#include "app/WebPages.h"
 
-#include "UserDialogs.h"
-#include "WebAddresses.h"
+#include "database/UserDialogs.h"
+#include "app/WebAddresses.h"
 
 #include <QDesktopServices>
 #include <QString>

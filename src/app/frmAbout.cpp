@@ -1,8 +1,8 @@
-#include "frmAbout.h"
+#include "app/frmAbout.h"
 
-#include "AboutPictures.h"
-#include "AppLook.h"
-#include "frmMain.h"
+#include "app/AboutPictures.h"
+#include "app/AppLook.h"
+#include "app/frmMain.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The About box of the editor: its name, the copyright notice, a picture and the link to the game's page.
 
-#include "AboutBox.h"
+#include "app/AboutBox.h"
 
 namespace quorbix {
 

@@ -1,7 +1,7 @@
-#include "frmAboutQuorbix.h"
+#include "app/frmAboutQuorbix.h"
 
-#include "AboutPictures.h"
-#include "frmMain.h"
+#include "app/AboutPictures.h"
+#include "app/frmMain.h"
 
 namespace quorbix {
 

@@ -2,7 +2,7 @@
 // The About box of the game whose puzzle databases the editor makes: what the game offers, a
 // picture and the link to its page.
 
-#include "AboutBox.h"
+#include "app/AboutBox.h"
 
 namespace quorbix {
 

@@ -2,7 +2,7 @@
 // The editor's one main window: the menu bar, the letter board with its category box, the puzzle
 // label and the scroll bar that picks the puzzle, and the orderly end of the program.
 
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
 #include <QMainWindow>
 

@@ -2,12 +2,12 @@
 // without owner, and the database file named on the command line, if any; from then on everything
 // happens in event handlers until EndProgram.
 
-#include "AppLook.h"
-#include "CommandLine.h"
-#include "EditorApp.h"
-#include "QtUserDialogs.h"
-#include "QuitWhenShown.h"
-#include "frmMain.h"
+#include "app/AppLook.h"
+#include "app/CommandLine.h"
+#include "app/EditorApp.h"
+#include "app/QtUserDialogs.h"
+#include "app/QuitWhenShown.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // Typing and moving on the board: the characters a cell accepts, where the arrow keys lead, and
 // Insert and Delete inside a row.
 
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "BoardLayout.h"
+#include "board/BoardLayout.h"
 
-#include "BoardKeys.h"
-#include "BoardText.h"
-#include "Windows1252.h"
+#include "board/BoardKeys.h"
+#include "board/BoardText.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // Rearranging the text on the board: aligning rows, rotating the four rows, and laying a phrase out.
 
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
-#include "BoardText.h"
-#include "Windows1252.h"
+#include "board/BoardText.h"
+#include "text/Windows1252.h"
 
 namespace quorbix {
 

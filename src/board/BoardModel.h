@@ -2,7 +2,7 @@
 // The letter board as data: 52 cells in four rows of 12, 14, 14 and 12, and the category, mirroring
 // the window's text boxes; and the one mapping between the board and a puzzle record.
 
-#include "PuzzleDatabase.h"
+#include "database/PuzzleDatabase.h"
 
 #include <array>
 #include <cstdint>

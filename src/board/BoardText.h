@@ -1,7 +1,7 @@
 #pragma once
 // Text helpers shared by the board's routines, which cut rows out of texts at fixed positions.
 
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
-#include "BuildInput.h"
-#include "Commands.h"
-#include "DatabaseViews.h"
-#include "FileAccess.h"
-#include "PdbCodec.h"
-#include "Windows1252.h"
+#include "cli/BuildInput.h"
+#include "cli/Commands.h"
+#include "cli/DatabaseViews.h"
+#include "database/FileAccess.h"
+#include "database/PdbCodec.h"
+#include "text/Windows1252.h"
 
 #include <filesystem>
 #include <istream>

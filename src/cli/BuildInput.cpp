@@ -1,11 +1,11 @@
-#include "BuildInput.h"
+#include "cli/BuildInput.h"
 
-#include "BoardKeys.h"
-#include "BoardLayout.h"
-#include "BoardModel.h"
-#include "Csv.h"
-#include "DatabaseViews.h"
-#include "Windows1252.h"
+#include "board/BoardKeys.h"
+#include "board/BoardLayout.h"
+#include "board/BoardModel.h"
+#include "cli/Csv.h"
+#include "cli/DatabaseViews.h"
+#include "text/Windows1252.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 // The puzzles an author gives the build command, read from JSON, CSV or tab-separated text and turned
 // into the records the editor would hold.
 
-#include "Commands.h"
-#include "PuzzleDatabase.h"
+#include "cli/Commands.h"
+#include "database/PuzzleDatabase.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "Commands.h"
-#include "DatabaseViews.h"
+#include "cli/Commands.h"
+#include "cli/DatabaseViews.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,8 +1,8 @@
-#include "DatabaseViews.h"
+#include "cli/DatabaseViews.h"
 
-#include "BoardLayout.h"
-#include "BoardModel.h"
-#include "Windows1252.h"
+#include "board/BoardLayout.h"
+#include "board/BoardModel.h"
+#include "text/Windows1252.h"
 
 #include <limits>
 #include <type_traits>

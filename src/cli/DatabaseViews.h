@@ -2,8 +2,8 @@
 // What the commands read and show of a database: the file read with the editor's own checks, its header
 // fields by name, and the texts of its puzzles as people see them (UTF-8).
 
-#include "DatabaseFiles.h"
-#include "PuzzleDatabase.h"
+#include "database/DatabaseFiles.h"
+#include "database/PuzzleDatabase.h"
 
 #include <array>
 #include <cstdint>

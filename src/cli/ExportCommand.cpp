@@ -1,9 +1,9 @@
-#include "BoardModel.h"
-#include "Commands.h"
-#include "Csv.h"
-#include "DatabaseViews.h"
-#include "FileAccess.h"
-#include "Windows1252.h"
+#include "board/BoardModel.h"
+#include "cli/Commands.h"
+#include "cli/Csv.h"
+#include "cli/DatabaseViews.h"
+#include "database/FileAccess.h"
+#include "text/Windows1252.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
-#include "BoardLayout.h"
-#include "BoardModel.h"
-#include "Commands.h"
-#include "Windows1252.h"
+#include "board/BoardLayout.h"
+#include "board/BoardModel.h"
+#include "cli/Commands.h"
+#include "text/Windows1252.h"
 
 #include <ostream>
 

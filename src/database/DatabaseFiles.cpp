@@ -1,7 +1,7 @@
-#include "DatabaseFiles.h"
+#include "database/DatabaseFiles.h"
 
-#include "FileAccess.h"
-#include "PdbCodec.h"
+#include "database/FileAccess.h"
+#include "database/PdbCodec.h"
 
 namespace quorbix {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Moving the open database between its file and memory, talking to the user as it goes.
 
-#include "PdbCodec.h"
-#include "PuzzleDatabase.h"
-#include "UserDialogs.h"
+#include "database/PdbCodec.h"
+#include "database/PuzzleDatabase.h"
+#include "database/UserDialogs.h"
 
 #include <string>
 #include <variant>

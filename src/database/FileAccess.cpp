@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "database/FileAccess.h"
 
 #include <cerrno>
 #include <cstring>

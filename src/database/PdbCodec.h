@@ -1,7 +1,7 @@
 #pragma once
 // The byte layout of a puzzle database file, as a pure codec: no files, no dialogs.
 
-#include "PuzzleDatabase.h"
+#include "database/PuzzleDatabase.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "PuzzleDatabase.h"
+#include "database/PuzzleDatabase.h"
 
 namespace quorbix {
 

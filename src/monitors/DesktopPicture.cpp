@@ -1,6 +1,6 @@
-#include "DesktopPicture.h"
+#include "monitors/DesktopPicture.h"
 
-#include "MonitorArithmetic.h"
+#include "monitors/MonitorArithmetic.h"
 
 #include <QPalette>
 

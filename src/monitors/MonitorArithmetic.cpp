@@ -1,4 +1,4 @@
-#include "MonitorArithmetic.h"
+#include "monitors/MonitorArithmetic.h"
 
 #include <cfenv>
 #include <cmath>

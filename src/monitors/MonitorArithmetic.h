@@ -3,7 +3,7 @@
 // toward zero, and twips to pixels. They report overflow and division by zero instead of invoking
 // undefined behaviour.
 
-#include "MonitorPlatform.h"
+#include "monitors/MonitorPlatform.h"
 
 #include <cstdint>
 

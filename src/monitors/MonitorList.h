@@ -2,8 +2,8 @@
 // The keyed list of monitors: insertion order kept, positions from 1, one entry per text key.
 // Entries are shared, so whoever holds one keeps it valid after the list lets it go.
 
-#include "MonitorPlatform.h"
-#include "clsMonitor.h"
+#include "monitors/MonitorPlatform.h"
+#include "monitors/clsMonitor.h"
 
 #include <cstdint>
 #include <memory>

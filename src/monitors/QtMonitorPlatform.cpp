@@ -1,4 +1,4 @@
-#include "QtMonitorPlatform.h"
+#include "monitors/QtMonitorPlatform.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,8 +3,8 @@
 // is a number given to each QScreen the first time this platform sees it, and a window handle one
 // given to each top-level widget; both stay the same for the object's life. Needs a QApplication.
 
-#include "HandleRegistry.h"
-#include "MonitorPlatform.h"
+#include "monitors/HandleRegistry.h"
+#include "monitors/MonitorPlatform.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "clsMonitors.h"
+#include "monitors/clsMonitors.h"
 
-#include "frmMonitor.h"
+#include "monitors/frmMonitor.h"
 
 #include <QWidget>
 

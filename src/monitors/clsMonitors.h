@@ -3,10 +3,10 @@
 // a window, centring a form on a monitor's work area, and the monitor picker. Failed system calls
 // become result values (-1 or 0) by their error numbers; see MonitorPlatform.h.
 
-#include "MonitorArithmetic.h"
-#include "MonitorList.h"
-#include "MonitorPlatform.h"
-#include "clsMonitor.h"
+#include "monitors/MonitorArithmetic.h"
+#include "monitors/MonitorList.h"
+#include "monitors/MonitorPlatform.h"
+#include "monitors/clsMonitor.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "frmMonitor.h"
+#include "monitors/frmMonitor.h"
 
-#include "DesktopPicture.h"
-#include "clsMonitors.h"
+#include "monitors/DesktopPicture.h"
+#include "monitors/clsMonitors.h"
 
 #include <QLabel>
 #include <QPushButton>

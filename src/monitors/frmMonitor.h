@@ -5,7 +5,7 @@
 // designed in twips become pixels with the platform's twips per pixel, truncated. When a narrow
 // picture would leave the prompt less than 900 twips, the dialog grows to the right to make room.
 
-#include "MonitorArithmetic.h"
+#include "monitors/MonitorArithmetic.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 #include "BoardRows.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Boards written as their four rows, one character a cell, so that a test reads like the board.
 
-#include "BoardModel.h"
+#include "board/BoardModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
-#include "DatabaseFiles.h"
-#include "PdbCodec.h"
+#include "database/DatabaseFiles.h"
+#include "database/PdbCodec.h"
 #include "PdbFixture.h"
 
 #include <gtest/gtest.h>

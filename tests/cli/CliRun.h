@@ -2,7 +2,7 @@
 // Runs quorbix-pdb two ways: in-process through the command library with streams of our own, and as
 // the real executable with files for its standard streams.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 #include "TempFolder.h"
 
 #include <cstdlib>

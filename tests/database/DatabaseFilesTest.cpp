@@ -1,5 +1,5 @@
-#include "DatabaseFiles.h"
-#include "PdbCodec.h"
+#include "database/DatabaseFiles.h"
+#include "database/PdbCodec.h"
 #include "PdbFixture.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"

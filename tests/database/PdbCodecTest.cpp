@@ -1,4 +1,4 @@
-#include "PdbCodec.h"
+#include "database/PdbCodec.h"
 #include "PdbFixture.h"
 #include "TempFolder.h"
 

@@ -1,7 +1,7 @@
-#include "FileAccess.h"
-#include "PuzzleDatabase.h"
+#include "database/FileAccess.h"
+#include "database/PuzzleDatabase.h"
 #include "TempFolder.h"
-#include "Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
 

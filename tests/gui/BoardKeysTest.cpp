@@ -1,7 +1,7 @@
 // Typing and moving on the letter board, the category box's filter, the align and shift commands and
 // the window's shortcuts, all driven by key events through the real widgets.
 
-#include "BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "BoardTest.h"
 
 #include <QAction>

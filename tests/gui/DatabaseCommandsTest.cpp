@@ -1,8 +1,8 @@
-#include "DatabaseFiles.h"
-#include "FileAccess.h"
+#include "database/DatabaseFiles.h"
+#include "database/FileAccess.h"
 #include "PdbFixture.h"
 #include "WindowTest.h"
-#include "Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <QAction>
 #include <QLabel>

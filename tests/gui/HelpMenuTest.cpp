@@ -1,9 +1,9 @@
-#include "AboutPictures.h"
+#include "app/AboutPictures.h"
 #include "BrowserCatcher.h"
-#include "WebAddresses.h"
+#include "app/WebAddresses.h"
 #include "WindowTest.h"
-#include "frmAbout.h"
-#include "frmAboutQuorbix.h"
+#include "app/frmAbout.h"
+#include "app/frmAboutQuorbix.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The other ways of naming a database to open: the command line and a file dropped on the window.
 // Both open as the Open command does once its dialog has given a path.
 
-#include "CommandLine.h"
-#include "DatabaseFiles.h"
+#include "app/CommandLine.h"
+#include "database/DatabaseFiles.h"
 #include "WindowTest.h"
 
 #include <QAction>

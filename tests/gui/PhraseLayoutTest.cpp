@@ -1,7 +1,7 @@
 // Lay Out Phrase: the prompt and what it offers, the board it leaves, and the phrases it turns away.
 
 #include "BoardTest.h"
-#include "MainMenu.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QApplication>

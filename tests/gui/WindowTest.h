@@ -1,13 +1,13 @@
 #pragma once
 // The real main window over scripted dialogs, with a temporary folder for the files it reads and writes.
 
-#include "AppLook.h"
-#include "DatabaseCommands.h"
-#include "DatabaseFiles.h"
-#include "EditorApp.h"
+#include "app/AppLook.h"
+#include "app/DatabaseCommands.h"
+#include "database/DatabaseFiles.h"
+#include "app/EditorApp.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "frmMain.h"
+#include "app/frmMain.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

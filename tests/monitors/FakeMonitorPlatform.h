@@ -3,7 +3,7 @@
 // sizes it is handed, and any call can be made to answer a chosen result (an error number, or a
 // forced value) after a number of ordinary answers.
 
-#include "MonitorPlatform.h"
+#include "monitors/MonitorPlatform.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "MonitorList.h"
+#include "monitors/MonitorList.h"
 
 #include <gtest/gtest.h>
 

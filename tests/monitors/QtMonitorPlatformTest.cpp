@@ -2,8 +2,8 @@
 // 1024 x 768 at (0, 0), and "Side", 800 x 600, to its left. The platform adds screens in the order
 // of their names and makes the first one primary.
 
-#include "QtMonitorPlatform.h"
-#include "clsMonitors.h"
+#include "monitors/QtMonitorPlatform.h"
+#include "monitors/clsMonitors.h"
 
 #include <QApplication>
 #include <QPushButton>

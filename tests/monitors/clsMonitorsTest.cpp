@@ -1,6 +1,6 @@
-#include "clsMonitors.h"
+#include "monitors/clsMonitors.h"
 #include "FakeMonitorPlatform.h"
-#include "MonitorArithmetic.h"
+#include "monitors/MonitorArithmetic.h"
 
 #include <QWidget>
 

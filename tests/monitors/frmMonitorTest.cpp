@@ -1,6 +1,6 @@
-#include "frmMonitor.h"
+#include "monitors/frmMonitor.h"
 #include "FakeMonitorPlatform.h"
-#include "clsMonitors.h"
+#include "monitors/clsMonitors.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // A UserDialogs that answers from a queue and records every call, so tests can assert the exact
 // words shown. An unanswered question, or an answer left in the queue, fails the test.
 
-#include "UserDialogs.h"
+#include "database/UserDialogs.h"
 
 #include <gtest/gtest.h>
 
