@@ -1,0 +1,39 @@
+#include "spelling/DatabaseSpelling.h"
+
+#include "spelling/PhraseWords.h"
+
+#include <algorithm>
+
+namespace quorbix::spelling {
+
+std::vector<std::string> MisspelledWords(const PuzzleRecord& record, const SpellChecker& checker) {
+    std::vector<std::string> misspelled;
+    for (std::string& word : RecordWords(record)) {
+        if (!checker.accepts(word) &&
+            std::find(misspelled.begin(), misspelled.end(), word) == misspelled.end()) {
+            misspelled.push_back(std::move(word));
+        }
+    }
+    return misspelled;
+}
+
+std::vector<PuzzleMisspellings> CheckSpelling(const PuzzleDatabase& database, const SpellChecker& checker) {
+    std::vector<PuzzleMisspellings> found;
+    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
+        auto words = MisspelledWords(database.Puzzles(i), checker);
+        if (!words.empty()) {
+            found.push_back({i, std::move(words)});
+        }
+    }
+    return found;
+}
+
+std::string SpellingProblem(const std::vector<std::string>& words) {
+    std::string text = "spelling:";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += (i == 0 ? " " : ", ") + words[i];
+    }
+    return text;
+}
+
+} // namespace quorbix::spelling

@@ -1,0 +1,26 @@
+#pragma once
+// The spelling of a whole database: the words of each puzzle that the checker does not accept.
+
+#include "database/PuzzleDatabase.h"
+#include "spelling/SpellChecker.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorbix::spelling {
+
+// The puzzle's misspelled words in the order of its phrase, each once.
+std::vector<std::string> MisspelledWords(const PuzzleRecord& record, const SpellChecker& checker);
+
+struct PuzzleMisspellings {
+    std::int16_t puzzle;
+    std::vector<std::string> words;
+};
+// Only the puzzles with a misspelled word, by number.
+std::vector<PuzzleMisspellings> CheckSpelling(const PuzzleDatabase& database, const SpellChecker& checker);
+
+// "spelling: QUIK, BROWNN", as a puzzle's problem is named.
+std::string SpellingProblem(const std::vector<std::string>& words);
+
+} // namespace quorbix::spelling

@@ -1,0 +1,83 @@
+#include "spelling/PersonalWordList.h"
+
+#include "text/Windows1252.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace quorbix::spelling {
+namespace {
+
+std::string Trimmed(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+} // namespace
+
+std::filesystem::path EditorDataFolder(const Environment& environment) {
+    std::filesystem::path base;
+    if (const auto dataHome = environment("XDG_DATA_HOME"); dataHome && !dataHome->empty()) {
+        base = *dataHome;
+    } else {
+        const auto home = environment("HOME");
+        // Qt takes the root folder for a home that is not set.
+        base = std::filesystem::path(home && !home->empty() ? *home : "/") / ".local" / "share";
+    }
+    return base / kApplicationName;
+}
+
+std::filesystem::path PersonalWordListPath(const Environment& environment) {
+    return EditorDataFolder(environment) / kPersonalWordListName;
+}
+
+std::filesystem::path PersonalWordListPath() {
+    return PersonalWordListPath([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    });
+}
+
+std::vector<std::string> ReadPersonalWords(const std::filesystem::path& file) {
+    std::vector<std::string> words;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto bytes = cp1252::Utf8ToBytesExactly(Trimmed(line));
+        if (const auto* word = std::get_if<std::string>(&bytes); word && !word->empty()) {
+            words.push_back(*word);
+        }
+    }
+    return words;
+}
+
+bool AddPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    if (failure) {
+        error = "The folder " + file.parent_path().string() + " cannot be made: " + failure.message();
+        return false;
+    }
+    // A file that lacks its last line end would run the new word into its last one.
+    bool needsLineEnd = false;
+    if (std::ifstream existing(file, std::ios::binary | std::ios::ate); existing && existing.tellg() > 0) {
+        existing.seekg(-1, std::ios::end);
+        needsLineEnd = existing.get() != '\n';
+    }
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << (needsLineEnd ? "\n" : "") << cp1252::BytesToUtf8(cp1252::ToLower(word)) << '\n';
+    out.flush();
+    if (!out) {
+        error = "The word list " + file.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorbix::spelling

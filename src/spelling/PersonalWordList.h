@@ -1,0 +1,33 @@
+#pragma once
+// The author's own words, which every check accepts: a plain UTF-8 text file of one word per line in
+// the editor's data folder, shared by the editor and quorbix-pdb.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbix::spelling {
+
+// The editor's name as Qt knows it; its data folder is named after it.
+inline constexpr char kApplicationName[] = "Quorbix Puzzle Editor";
+inline constexpr char kPersonalWordListName[] = "words.txt";
+
+// Where Qt puts the editor's data (QStandardPaths::AppDataLocation): $XDG_DATA_HOME, else
+// $HOME/.local/share, then the editor's name. `environment` reads a variable, nullopt when unset.
+using Environment = std::function<std::optional<std::string>(const char*)>;
+std::filesystem::path EditorDataFolder(const Environment& environment);
+std::filesystem::path PersonalWordListPath(const Environment& environment);
+// The same from the process's own environment.
+std::filesystem::path PersonalWordListPath();
+
+// The words of the file as Windows-1252 bytes; a missing file has none, and a line with a character
+// outside the code page is skipped, as no board can hold it.
+std::vector<std::string> ReadPersonalWords(const std::filesystem::path& file);
+// Appends the word (Windows-1252 bytes) in lower case, creating the folder and file when needed;
+// false with the reason in `error` when it cannot be written.
+bool AddPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error);
+
+} // namespace quorbix::spelling

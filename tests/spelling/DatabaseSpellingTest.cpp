@@ -1,0 +1,44 @@
+#include "spelling/DatabaseSpelling.h"
+
+#include "SystemDictionary.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbix::spelling {
+namespace {
+
+using quorbix::testing::EnglishChecker;
+
+PuzzleRecord Puzzle(const char* row2, const char* row3) {
+    PuzzleRecord record = BlankPuzzleRecord();
+    record.Row2 = row2;
+    record.Row3 = row3;
+    return record;
+}
+
+TEST(DatabaseSpelling, ListsEachPuzzlesMisspelledWordsOnceInPhraseOrder) {
+    PuzzleDatabase database;
+    ResetHeader(database.Header);
+    database.Header.numRecords = 5; // four puzzles
+    database.Puzzles(1) = Puzzle("the quik brown", "fox           ");
+    database.Puzzles(2) = Puzzle("it's paris    ", "o'clock       ");
+    database.Puzzles(3) = Puzzle("zorp the quik ", "zorp          ");
+    database.Puzzles(4) = BlankPuzzleRecord();
+    database.Puzzles(5) = Puzzle("beyond quikk  ", "the count     "); // a slot past the last puzzle
+
+    SpellChecker checker = EnglishChecker();
+    const auto found = CheckSpelling(database, checker);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].puzzle, 1);
+    EXPECT_EQ(found[0].words, (std::vector<std::string>{"QUIK"}));
+    EXPECT_EQ(found[1].puzzle, 3);
+    EXPECT_EQ(found[1].words, (std::vector<std::string>{"ZORP", "QUIK"}));
+    EXPECT_EQ(SpellingProblem(found[1].words), "spelling: ZORP, QUIK");
+
+    checker.acceptWord("zorp");
+    EXPECT_EQ(MisspelledWords(database.Puzzles(3), checker), (std::vector<std::string>{"QUIK"}));
+    EXPECT_TRUE(CheckSpelling(database, SpellChecker()).empty());
+}
+
+} // namespace
+} // namespace quorbix::spelling

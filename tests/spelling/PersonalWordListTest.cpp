@@ -1,0 +1,83 @@
+#include "spelling/PersonalWordList.h"
+
+#include "spelling/SpellChecker.h"
+
+#include "SystemDictionary.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace quorbix::spelling {
+namespace {
+
+using quorbix::testing::EnglishChecker;
+using quorbix::testing::TempFolder;
+
+Environment EnvironmentOf(std::map<std::string, std::string> variables) {
+    return [variables](const char* name) -> std::optional<std::string> {
+        const auto found = variables.find(name);
+        return found == variables.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+}
+
+TEST(PersonalWordList, LivesInTheEditorsDataFolder) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ann"}}, "/data/Quorbix Puzzle Editor/words.txt"},
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}},
+         "/home/ann/.local/share/Quorbix Puzzle Editor/words.txt"},
+        {{{"HOME", "/home/ann"}}, "/home/ann/.local/share/Quorbix Puzzle Editor/words.txt"},
+        {{}, "/.local/share/Quorbix Puzzle Editor/words.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PersonalWordListPath(EnvironmentOf(c.environment)), c.expected) << c.expected;
+    }
+}
+
+TEST(PersonalWordList, AddedWordsAreReadBackAndAccepted) {
+    TempFolder folder;
+    const auto file = folder.path() / "new folder" / "words.txt";
+    EXPECT_TRUE(ReadPersonalWords(file).empty()); // no file yet
+
+    std::string error;
+    ASSERT_TRUE(AddPersonalWord(file, "QUORBIX", error)) << error;
+    ASSERT_TRUE(AddPersonalWord(file, "CAF\xC9", error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "quorbix\ncaf\xC3\xA9\n"); // UTF-8
+
+    SpellChecker checker = EnglishChecker();
+    ASSERT_FALSE(checker.accepts("QUORBIX"));
+    checker.acceptWords(ReadPersonalWords(file));
+    EXPECT_TRUE(checker.accepts("QUORBIX"));
+    EXPECT_TRUE(checker.accepts("caf\xE9"));
+}
+
+TEST(PersonalWordList, ReadsAWordListWrittenByHand) {
+    TempFolder folder;
+    const auto file = folder.path() / "words.txt";
+    // Windows line ends, blank lines, spaces around a word, a character no board holds, no last line end.
+    std::ofstream(file, std::ios::binary) << "Zyx\r\n\n  qwip \n\xE2\x82\xAC\xE2\x98\x83\nlast";
+    EXPECT_EQ(ReadPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last"}));
+
+    std::string error;
+    ASSERT_TRUE(AddPersonalWord(file, "NEXT", error)) << error;
+    EXPECT_EQ(ReadPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
+}
+
+TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {
+    TempFolder folder;
+    const auto blocker = folder.path() / "a file";
+    std::ofstream(blocker) << "not a folder";
+    std::string error;
+    EXPECT_FALSE(AddPersonalWord(blocker / "words.txt", "WORD", error));
+    EXPECT_NE(error.find(blocker.string()), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace quorbix::spelling
