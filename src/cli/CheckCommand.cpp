@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/DatabaseViews.h"
+#include "cli/SpellingReport.h"
 
 #include <algorithm>
 #include <ostream>
@@ -32,7 +33,15 @@ std::vector<RepeatedPhrase> RepeatedPhrases(const PuzzleDatabase& database) {
 
 } // namespace
 
-int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
+int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
+    // Without a dictionary every word passes: a check that asked for spelling must not look clean.
+    auto checker =
+        options.spelling ? LoadSpellChecker(options) : std::variant<spelling::SpellChecker, std::string>{};
+    if (const auto* reason = std::get_if<std::string>(&checker)) {
+        err << *reason << '\n';
+        return ExitCode::Rejected;
+    }
+    SpellingReport spellingReport(std::get<spelling::SpellChecker>(checker));
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
@@ -45,8 +54,9 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
         const DatabaseProblems problems = CountProblems(database);
         const bool reported = NeedsProblemReport(problems, database.puzzleCount());
         const auto repeats = RepeatedPhrases(database);
+        const auto misspelled = spelling::CheckSpelling(database, std::get<spelling::SpellChecker>(checker));
         const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
-        if (!reported && repeats.empty()) {
+        if (!reported && repeats.empty() && misspelled.empty()) {
             out << path << ": OK, " << count << '\n';
             continue;
         }
@@ -58,6 +68,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
             out << "Puzzle " << repeat.puzzle << " repeats the phrase of puzzle " << repeat.earlier << ": \""
                 << repeat.phrase << "\".\n";
         }
+        spellingReport.write(misspelled, out);
         out << '\n';
         status = std::max(status, ExitCode::Failed);
     }

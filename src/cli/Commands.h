@@ -25,6 +25,9 @@ int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 
 struct CheckOptions {
     std::vector<std::string> files;
+    bool spelling = false;
+    std::string dictionary; // a language or a dictionary file; empty: the default one
+    std::string words;      // a word list in place of the editor's personal one
 };
 int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
 

@@ -43,9 +43,20 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         "Read each database as the editor's Open does and report what the editor's save would warn about, "
         "and puzzles whose phrase repeats an earlier puzzle's.");
     checkCommand->add_option("FILE", check.files, "Puzzle database files")->required();
+    checkCommand->add_flag("--spelling", check.spelling,
+                           "Also name each misspelled word of a phrase, with the dictionary's suggestions");
+    checkCommand
+        ->add_option("--dictionary", check.dictionary,
+                     "The dictionary's language (en_US when installed, else the first found) or "
+                     "its .aff or .dic file")
+        ->type_name("LANGUAGE");
+    checkCommand
+        ->add_option("--words", check.words,
+                     "A word list (one word a line) to accept, in place of the editor's own")
+        ->type_name("FILE");
     checkCommand->footer(
         "Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some file "
-        "was rejected or unreadable.");
+        "was rejected or unreadable, or spelling was asked for and no dictionary could be read.");
 
     ExportOptions exported;
     auto* exportCommand = app.add_subcommand("export", "Write a database's puzzles as JSON, CSV or text.");

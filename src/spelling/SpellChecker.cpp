@@ -58,6 +58,12 @@ std::vector<DictionaryFile> FindDictionaries(const std::vector<std::filesystem::
     return dictionaries;
 }
 
+DictionaryFile DefaultDictionary(const std::vector<DictionaryFile>& installed) {
+    const auto english = std::find_if(installed.begin(), installed.end(),
+                                      [](const DictionaryFile& file) { return file.language == "en_US"; });
+    return english != installed.end() ? *english : installed.front();
+}
+
 std::string NoDictionaryReason(const std::vector<std::filesystem::path>& folders) {
     std::string places;
     for (const auto& folder : folders) {

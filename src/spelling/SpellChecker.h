@@ -22,6 +22,9 @@ struct DictionaryFile {
 std::vector<std::filesystem::path> SystemDictionaryFolders();
 // The dictionaries in those folders, by language; where two folders hold one language, the first wins.
 std::vector<DictionaryFile> FindDictionaries(const std::vector<std::filesystem::path>& folders);
+// The dictionary used until the author chooses one: en_US where it is installed, else the first.
+// `installed` is not empty.
+DictionaryFile DefaultDictionary(const std::vector<DictionaryFile>& installed);
 // Says why there is nothing to choose from, naming the folders searched.
 std::string NoDictionaryReason(const std::vector<std::filesystem::path>& folders);
 

@@ -1,0 +1,69 @@
+#include "cli/SpellingReport.h"
+
+#include "spelling/PersonalWordList.h"
+#include "text/Windows1252.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace quorbix::cli {
+namespace {
+
+std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::string& wanted) {
+    const auto folders = spelling::SystemDictionaryFolders();
+    if (wanted.find('/') != std::string::npos) {
+        std::filesystem::path affix(wanted);
+        affix.replace_extension(".aff");
+        return spelling::DictionaryFile{affix.stem().string(), affix};
+    }
+    const auto installed = spelling::FindDictionaries(folders);
+    if (installed.empty()) {
+        return spelling::NoDictionaryReason(folders);
+    }
+    if (wanted.empty()) {
+        return spelling::DefaultDictionary(installed);
+    }
+    const auto found =
+        std::find_if(installed.begin(), installed.end(),
+                     [&](const spelling::DictionaryFile& file) { return file.language == wanted; });
+    if (found == installed.end()) {
+        std::string languages;
+        for (const auto& file : installed) {
+            languages += (languages.empty() ? "" : ", ") + file.language;
+        }
+        return "There is no " + wanted + " dictionary; the installed ones are " + languages + ".";
+    }
+    return *found;
+}
+
+} // namespace
+
+std::variant<spelling::SpellChecker, std::string> LoadSpellChecker(const CheckOptions& options) {
+    const auto dictionary = ChosenDictionary(options.dictionary);
+    if (const auto* reason = std::get_if<std::string>(&dictionary)) {
+        return *reason;
+    }
+    auto loaded = spelling::SpellChecker::Load(std::get<spelling::DictionaryFile>(dictionary));
+    if (auto* checker = std::get_if<spelling::SpellChecker>(&loaded)) {
+        checker->acceptWords(spelling::ReadPersonalWords(
+            options.words.empty() ? spelling::PersonalWordListPath() : std::filesystem::path(options.words)));
+    }
+    return loaded;
+}
+
+void SpellingReport::write(const std::vector<spelling::PuzzleMisspellings>& found, std::ostream& out) {
+    for (const auto& puzzle : found) {
+        for (const std::string& word : puzzle.words) {
+            auto [place, isNew] = m_suggestionsOf.try_emplace(word);
+            if (isNew) {
+                for (const std::string& suggestion : m_checker.suggestions(word)) {
+                    place->second += (place->second.empty() ? "" : ", ") + cp1252::BytesToUtf8(suggestion);
+                }
+            }
+            out << "Puzzle " << puzzle.puzzle << ": " << cp1252::BytesToUtf8(word) << " is misspelled ("
+                << (place->second.empty() ? "no suggestions" : "suggestions: " + place->second) << ").\n";
+        }
+    }
+}
+
+} // namespace quorbix::cli
