@@ -51,9 +51,11 @@ void BM_CheckOneDatabaseOf254Puzzles(benchmark::State& state) {
     std::ostringstream err;
     cli::RunBuild({database, text, std::nullopt, std::nullopt, true}, in, out, err);
 
+    cli::CheckOptions check;
+    check.files = {database};
     for (auto _ : state) {
         out.str({});
-        const int status = cli::RunCheck({{database}}, out, err);
+        const int status = cli::RunCheck(check, out, err);
         benchmark::DoNotOptimize(status);
     }
     state.SetItemsProcessed(state.iterations() * 254);

@@ -11,6 +11,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeysFirst.h"
 #include "app/PhraseCommand.h"
+#include "app/SpellingMarks.h"
 #include "app/TextBytes.h"
 #include "app/Twips.h"
 
@@ -79,6 +80,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     m_boardKeys = new BoardKeyHandler(*this);
     m_history = new BoardHistory(*this);
     new DatabaseDrop(*this);
+    new SpellingMarks(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
     connectDatabaseCommands(*this);

@@ -8,6 +8,7 @@
 #include "app/QtUserDialogs.h"
 #include "app/QuitWhenShown.h"
 #include "app/frmMain.h"
+#include "spelling/PersonalWordList.h"
 
 #include <QApplication>
 
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Only the exit question ends the program, never the last window closing on its own.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName(QStringLiteral("Quorbix Puzzle Editor"));
+    // The data folder, where quorbix-pdb finds the personal word list too, is named after it.
+    QApplication::setApplicationName(QString::fromUtf8(quorbix::spelling::kApplicationName));
     // Lets the desktop match the window with its menu entry (and icon) under Wayland as under X11.
     QApplication::setDesktopFileName(QStringLiteral("quorbix-editor"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));

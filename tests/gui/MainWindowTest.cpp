@@ -57,8 +57,9 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
     EXPECT_EQ(scroll->singleStep(), 1);
     EXPECT_EQ(scroll->pageStep(), 10);
 
-    const std::set<QString> alwaysAvailable = {"mnuFileNew",  "mnuFileOpen",        "mnuFileExit",
-                                               "mnuHelpHelp", "mnuHelpAboutEditor", "mnuHelpAboutQuorbix"};
+    const std::set<QString> alwaysAvailable = {
+        "mnuFileNew",  "mnuFileOpen",        "mnuFileExit",        "mnuEditSpellingLanguage",
+        "mnuHelpHelp", "mnuHelpAboutEditor", "mnuHelpAboutQuorbix"};
     int commands = 0;
     for (const QAction* action : window.findChildren<QAction*>()) {
         if (action->objectName().startsWith("mnu") && !action->isSeparator()) {
@@ -67,7 +68,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 22);
+    EXPECT_EQ(commands, 23);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -115,6 +116,8 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
         {"mnuEditSep6", "-", ""},
         {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
+        {"mnuEditSep7", "-", ""},
+        {"mnuEditSpellingLanguage", "&Spelling Language", ""},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
         {"mnuHelpSep1", "-", ""},

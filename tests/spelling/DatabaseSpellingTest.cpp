@@ -1,6 +1,6 @@
 #include "spelling/DatabaseSpelling.h"
 
-#include "SystemDictionary.h"
+#include "SpellingSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "spelling/SpellChecker.h"
 
-#include "SystemDictionary.h"
+#include "SpellingSupport.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "spelling/PhraseWords.h"
 
 #include "../board/BoardRows.h"
+#include "SpellingSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "spelling/SpellChecker.h"
 
-#include "SystemDictionary.h"
+#include "SpellingSupport.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

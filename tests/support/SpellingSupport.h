@@ -1,13 +1,16 @@
 #pragma once
 // The American English dictionary that scripts/install-deps.sh installs (hunspell-en-us): the tests
-// of spelling need a real one, and say how to get it rather than pass without it.
+// of spelling need a real one, and say how to get it rather than pass without it. And words on the
+// board as failures show them.
 
+#include "spelling/PhraseWords.h"
 #include "spelling/SpellChecker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 
 namespace quorbix::testing {
 
@@ -37,3 +40,10 @@ inline spelling::SpellChecker EnglishChecker() {
 }
 
 } // namespace quorbix::testing
+
+namespace quorbix::spelling {
+// Failures name the word and its cells rather than dumping bytes.
+inline void PrintTo(const BoardWord& word, std::ostream* os) {
+    *os << word.text << " in cells " << word.firstCell << " to " << word.lastCell;
+}
+} // namespace quorbix::spelling

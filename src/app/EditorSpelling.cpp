@@ -1,0 +1,138 @@
+#include "app/EditorSpelling.h"
+
+#include "spelling/PersonalWordList.h"
+#include "text/Windows1252.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace quorbix {
+namespace {
+
+const QString kLanguageKey = QStringLiteral("spelling/language");
+
+// Every window of a run shares a dictionary once read.
+std::shared_ptr<const spelling::SpellChecker> SharedChecker(const spelling::DictionaryFile& file) {
+    static std::map<std::filesystem::path, std::shared_ptr<const spelling::SpellChecker>> loaded;
+    auto& checker = loaded[file.affix];
+    if (!checker) {
+        auto read = spelling::SpellChecker::Load(file);
+        // A dictionary that cannot be read leaves spelling off rather than stopping the editor.
+        checker = std::make_shared<const spelling::SpellChecker>(
+            std::holds_alternative<spelling::SpellChecker>(read)
+                ? std::get<spelling::SpellChecker>(std::move(read))
+                : spelling::SpellChecker());
+    }
+    return checker;
+}
+
+} // namespace
+
+SpellingPlaces SpellingPlaces::ForUser() {
+    return {spelling::SystemDictionaryFolders(),
+            std::filesystem::path(
+                QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                    .toStdString()) /
+                spelling::kPersonalWordListName,
+            QString()};
+}
+
+EditorSpelling::EditorSpelling(SpellingPlaces places, QObject* parent) : QObject(parent) {
+    usePlaces(std::move(places));
+}
+
+EditorSpelling::~EditorSpelling() = default;
+
+void EditorSpelling::usePlaces(SpellingPlaces places) {
+    m_places = std::move(places);
+    m_personal.clear();
+    for (const std::string& word : spelling::ReadPersonalWords(m_places.personalWordList)) {
+        m_personal.insert(cp1252::ToUpper(word));
+    }
+    m_checker.reset();
+    m_language.clear();
+    const auto found = installed();
+    if (!found.empty()) {
+        const std::string remembered = settings()->value(kLanguageKey).toString().toStdString();
+        const auto chosen =
+            std::find_if(found.begin(), found.end(),
+                         [&](const spelling::DictionaryFile& file) { return file.language == remembered; });
+        m_dictionary = chosen != found.end() ? *chosen : spelling::DefaultDictionary(found);
+        m_language = m_dictionary.language;
+    }
+    emit changed();
+}
+
+std::vector<spelling::DictionaryFile> EditorSpelling::installed() const {
+    return spelling::FindDictionaries(m_places.dictionaryFolders);
+}
+
+void EditorSpelling::chooseLanguage(const std::string& language) {
+    const auto found = installed();
+    const auto chosen = std::find_if(found.begin(), found.end(), [&](const spelling::DictionaryFile& file) {
+        return file.language == language;
+    });
+    if (chosen == found.end()) {
+        return;
+    }
+    settings()->setValue(kLanguageKey, QString::fromStdString(language));
+    m_dictionary = *chosen;
+    m_language = language;
+    m_checker.reset();
+    emit changed();
+}
+
+QString EditorSpelling::noDictionaryReason() const {
+    return QString::fromStdString(spelling::NoDictionaryReason(m_places.dictionaryFolders));
+}
+
+const spelling::SpellChecker& EditorSpelling::checker() const {
+    if (!m_checker) {
+        m_checker = m_language.empty() ? std::make_shared<const spelling::SpellChecker>()
+                                       : SharedChecker(m_dictionary);
+    }
+    return *m_checker;
+}
+
+bool EditorSpelling::accepts(std::string_view word, const std::string& databasePath) const {
+    const std::string upper = cp1252::ToUpper(word);
+    if (m_personal.contains(upper)) {
+        return true;
+    }
+    if (const auto ignored = m_ignored.find(databasePath);
+        ignored != m_ignored.end() && ignored->second.contains(upper)) {
+        return true;
+    }
+    return checker().accepts(word);
+}
+
+std::vector<std::string> EditorSpelling::suggestions(std::string_view word) const {
+    return checker().suggestions(word);
+}
+
+bool EditorSpelling::addToDictionary(std::string_view word, std::string& error) {
+    if (!spelling::AddPersonalWord(m_places.personalWordList, word, error)) {
+        return false;
+    }
+    m_personal.insert(cp1252::ToUpper(word));
+    emit changed();
+    return true;
+}
+
+void EditorSpelling::ignoreInDatabase(std::string_view word, const std::string& databasePath) {
+    m_ignored[databasePath].insert(cp1252::ToUpper(word));
+    emit changed();
+}
+
+std::unique_ptr<QSettings> EditorSpelling::settings() const {
+    if (!m_places.settingsFile.isEmpty()) {
+        return std::make_unique<QSettings>(m_places.settingsFile, QSettings::IniFormat);
+    }
+    const QString name = QString::fromUtf8(spelling::kApplicationName);
+    return std::make_unique<QSettings>(name, name);
+}
+
+} // namespace quorbix

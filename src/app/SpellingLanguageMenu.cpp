@@ -1,0 +1,52 @@
+#include "app/SpellingLanguageMenu.h"
+
+#include "app/EditorSpelling.h"
+#include "app/frmMain.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace quorbix {
+namespace {
+
+void fillMenu(QMenu& menu, EditorSpelling& spelling) {
+    menu.clear();
+    const auto installed = spelling.installed();
+    if (installed.empty()) {
+        QAction* none = menu.addAction(QStringLiteral("No Dictionary Installed: Spelling Is Off"));
+        none->setObjectName(QStringLiteral("spellingLanguageNone"));
+        none->setEnabled(false);
+        none->setToolTip(spelling.noDictionaryReason());
+        return;
+    }
+    auto* group = new QActionGroup(&menu);
+    for (const spelling::DictionaryFile& file : installed) {
+        const QString language = QString::fromStdString(file.language);
+        QAction* item = menu.addAction(language);
+        // Not an "mnu" name: these items are the machine's, not fixed parts of the menu bar.
+        item->setObjectName(QStringLiteral("spellingLanguage_") + language);
+        item->setCheckable(true);
+        item->setChecked(file.language == spelling.language());
+        item->setToolTip(QString::fromStdString(file.affix.string()));
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, &spelling,
+                         [&spelling, language = file.language] { spelling.chooseLanguage(language); });
+    }
+}
+
+} // namespace
+
+void buildSpellingLanguageMenu(frmMain& window, EditorSpelling& spelling) {
+    auto* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSep7"));
+    QMenu* languages = edit->addMenu(QStringLiteral("&Spelling Language"));
+    languages->setObjectName(QStringLiteral("mnuEditSpelling"));
+    languages->menuAction()->setObjectName(QStringLiteral("mnuEditSpellingLanguage"));
+    languages->setToolTipsVisible(true);
+    // Filled as it opens: a dictionary installed while the editor runs shows up.
+    QObject::connect(languages, &QMenu::aboutToShow, languages,
+                     [languages, &spelling] { fillMenu(*languages, spelling); });
+    fillMenu(*languages, spelling);
+}
+
+} // namespace quorbix

@@ -1,0 +1,307 @@
+// Spelling on the board: the marks under misspelled words as the cells change, a marked cell's
+// context menu, the personal word list shared with quorbix-pdb, Edit > Spelling Language, and an
+// editor without dictionaries.
+
+#include "BoardTest.h"
+#include "PdbFixture.h"
+#include "SpellingSupport.h"
+#include "app/SpellingMarks.h"
+#include "board/BoardLayout.h"
+#include "cli/Commands.h"
+#include "spelling/PersonalWordList.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace quorbix {
+namespace {
+
+using spelling::BoardWord;
+using Words = std::vector<BoardWord>;
+constexpr const char* kBlankRows[] = {"            ", "              ", "              ", "            "};
+
+class SpellingTest : public testing::BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        marks = window.findChild<SpellingMarks*>();
+        ASSERT_NE(marks, nullptr);
+        marks->spelling().usePlaces(places());
+    }
+
+    // The system's dictionaries, and a word list and settings of the test's own.
+    SpellingPlaces
+    places(std::vector<std::filesystem::path> dictionaryFolders = spelling::SystemDictionaryFolders()) {
+        return {std::move(dictionaryFolders), folder.path() / "words.txt",
+                QString::fromStdString(folder.file("settings.ini"))};
+    }
+
+    void blankBoard() { showRows({kBlankRows[0], kBlankRows[1], kBlankRows[2], kBlankRows[3]}); }
+
+    void typeAt(int cellIndex, const QString& text) {
+        focusCell(cellIndex);
+        typeText(text);
+    }
+
+    // The captions of the menu a right click on the cell opens.
+    QStringList rightClickMenu(int index) {
+        QStringList captions;
+        bool looked = false;
+        QTimer::singleShot(0, [&captions, &looked] {
+            looked = true;
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                ADD_FAILURE() << "no menu opened";
+                return;
+            }
+            for (const QAction* action : menu->actions()) {
+                captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                cell(index)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(cell(index), &event);
+        EXPECT_TRUE(QTest::qWaitFor([&looked] { return looked; })) << "no menu to look at";
+        return captions;
+    }
+
+    // Triggers the entry of the cell's spelling menu that has this caption.
+    void choose(int index, const QString& caption) {
+        QMenu menu;
+        marks->addMenuEntries(menu, static_cast<std::int16_t>(index));
+        for (QAction* action : menu.actions()) {
+            if (action->text() == caption) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << caption.toStdString();
+    }
+
+    SpellingMarks* marks = nullptr;
+};
+
+TEST_F(SpellingTest, MarksFollowEveryChangeOfTheCells) {
+    blankBoard();
+    EXPECT_EQ(marks->misspelledWords(), Words{});
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Words marked;
+    };
+    const Step steps[] = {
+        {"typing", [&] { typeAt(12, QStringLiteral("THE QUIK FOX")); }, {{"QUIK", 16, 19}}},
+        {"Insert",
+         [&] {
+             focusCell(19);
+             press(Qt::Key_Insert);
+         },
+         {{"QUI", 16, 18}}},
+        {"typing into the gap", [&] { typeText(QStringLiteral("C")); }, {}},
+        {"Undo", [&] { window.action("mnuEditUndo")->trigger(); }, {{"QUI", 16, 18}}},
+        {"Undo again", [&] { window.action("mnuEditUndo")->trigger(); }, {{"QUIK", 16, 19}}},
+        {"Align Line Right", [&] { window.action("mnuEditLineRight")->trigger(); }, {{"QUIK", 18, 21}}},
+        {"Shift Puzzle Down", [&] { window.action("mnuEditShiftDown")->trigger(); }, {{"QUIK", 32, 35}}},
+        {"another puzzle", [&] { window.hscPuzzle()->setValue(2); }, {}},
+        {"back again", [&] { window.hscPuzzle()->setValue(1); }, {{"QUIK", 32, 35}}},
+        {"Lay Out Phrase",
+         [&] {
+             dialogs.type("A QUIK AND A ZORP");
+             window.action("mnuEditLayout")->trigger();
+         },
+         {{"QUIK", 18, 21}, {"ZORP", 34, 37}}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(marks->misspelledWords(), step.marked) << step.what;
+    }
+}
+
+TEST_F(SpellingTest, ASuggestionLaysTheCorrectedPhraseOutAsOneStep) {
+    // Laid out by hand, not as Lay Out Phrase would.
+    showRows({"  THE       ", "QUIK BROWN    ", "              ", "FOX         "}, "Animals");
+    const testing::Rows typed = rows();
+    ASSERT_EQ(marks->misspelledWords(), (Words{{"QUIK", 12, 15}}));
+
+    choose(14, QStringLiteral("QUICK"));
+    const Board expected = std::get<Board>(LayoutPhrase("THE QUICK BROWN FOX"));
+    for (std::size_t r = 0; r < 4; ++r) {
+        QString shown;
+        for (std::int16_t k = 0; k < kBoardRows[r].cellCount; ++k) {
+            shown +=
+                QString::fromStdString(expected.cells[static_cast<std::size_t>(kBoardRows[r].firstCell + k)]);
+        }
+        EXPECT_EQ(row(r), shown) << "row " << r + 1;
+    }
+    EXPECT_EQ(window.txtCategory()->text(), "Animals");
+    EXPECT_EQ(marks->misspelledWords(), Words{});
+
+    window.action("mnuEditUndo")->trigger();
+    EXPECT_EQ(rows(), typed);
+    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled()) << "more than one step";
+    EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 12, 15}}));
+}
+
+TEST_F(SpellingTest, ASuggestionThatNoLongerFitsIsExplained) {
+    // INTERNATIONAL is one letter too long for the first row, and the rows below are full.
+    showRows({"INTERNATONAL", "CHARACTERISTIC", "CHARACTERISTIC", "CONSTITUTION"});
+    const testing::Rows before = rows();
+    choose(0, QStringLiteral("INTERNATIONAL"));
+    EXPECT_EQ(rows(), before);
+    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.lastCall().title, "Spelling");
+    EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
+    EXPECT_EQ(dialogs.lastCall().text,
+              "INTERNATONAL was not replaced with INTERNATIONAL. The phrase does not fit on the board.");
+}
+
+TEST_F(SpellingTest, OnlyAMarkedCellsMenuOffersSpelling) {
+    showRows({"THE QUIK    ", "              ", "              ", "            "});
+    const QStringList marked = rightClickMenu(5);
+    ASSERT_GE(marked.size(), 5) << marked.join(u'|').toStdString();
+    EXPECT_TRUE(marked.contains(QStringLiteral("QUICK"))) << marked.join(u'|').toStdString();
+    const auto add = marked.indexOf(QStringLiteral("Add to Dictionary"));
+    ASSERT_GT(add, 0);
+    EXPECT_EQ(marked[add - 1], QStringLiteral("-"));
+    EXPECT_EQ(marked[add + 1], QStringLiteral("Ignore in This Database"));
+    EXPECT_EQ(marked[add + 2], QStringLiteral("-")) << "the cell's own entries follow";
+
+    const QStringList plain = rightClickMenu(1);
+    EXPECT_FALSE(plain.contains(QStringLiteral("Add to Dictionary"))) << plain.join(u'|').toStdString();
+    QMenu unmarked;
+    marks->addMenuEntries(unmarked, 1);
+    EXPECT_TRUE(unmarked.actions().isEmpty());
+}
+
+TEST_F(SpellingTest, IgnoringAWordLastsForThatDatabase) {
+    showRows({"THE QUIK    ", "              ", "              ", "            "});
+    choose(5, QStringLiteral("Ignore in This Database"));
+    EXPECT_EQ(marks->misspelledWords(), Words{});
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "words.txt"));
+
+    openDatabaseFile(window, copyFixture("three-puzzles.pdb", "other.pdb"));
+    dialogs.clearCalls();
+    showRows({"THE QUIK    ", "              ", "              ", "            "});
+    EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
+}
+
+// The editor's word list is where quorbix-pdb looks for it, and a word added in the editor passes both.
+TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
+    const QString oldName = QCoreApplication::applicationName();
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldHome = qgetenv("HOME");
+    QCoreApplication::setApplicationName(QString::fromUtf8(spelling::kApplicationName));
+    struct Case {
+        const char* dataHome; // null: unset
+        std::string home;
+    };
+    const Case cases[] = {{"data", folder.file("home")}, {nullptr, folder.file("home")}};
+    SpellingPlaces userPlaces;
+    for (const Case& c : cases) {
+        if (c.dataHome != nullptr) {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.file(c.dataHome)));
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+        qputenv("HOME", QByteArray::fromStdString(c.home));
+        userPlaces = SpellingPlaces::ForUser();
+        EXPECT_EQ(userPlaces.personalWordList, spelling::PersonalWordListPath())
+            << (c.dataHome ? c.dataHome : "no XDG_DATA_HOME");
+    }
+
+    testing::PdbFixture fixture;
+    fixture.puzzles = {{"*the quik fox*", "              ", "              ", "*            *", "Animals"}};
+    const std::string path = folder.file("quik.pdb");
+    testing::WriteBytes(path, fixture.bytes());
+    openDatabaseFile(window, path);
+    userPlaces.settingsFile = QString::fromStdString(folder.file("settings.ini"));
+    marks->spelling().usePlaces(userPlaces);
+    ASSERT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
+
+    const auto check = [&] {
+        std::ostringstream out;
+        std::ostringstream err;
+        const char* argv[] = {"quorbix-pdb", "check", "--spelling", path.c_str()};
+        return cli::RunQuorbixPdb(4, argv, std::cin, out, err);
+    };
+    EXPECT_EQ(check(), 1);
+    choose(5, QStringLiteral("Add to Dictionary"));
+    EXPECT_EQ(marks->misspelledWords(), Words{});
+    EXPECT_EQ(check(), 0);
+
+    // Another window of the editor reads the word list afresh.
+    EditorSpelling later(userPlaces);
+    EXPECT_TRUE(later.accepts("QUIK", "elsewhere.pdb"));
+
+    QCoreApplication::setApplicationName(oldName);
+    qputenv("XDG_DATA_HOME", oldDataHome);
+    qputenv("HOME", oldHome);
+}
+
+TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
+    // en_US of the system beside a tiny dictionary of one word.
+    const auto english = testing::EnglishDictionary();
+    ASSERT_TRUE(english);
+    const std::filesystem::path dictionaries = folder.path() / "dictionaries";
+    std::filesystem::create_directories(dictionaries);
+    std::ofstream(dictionaries / "xx_XX.aff") << "SET UTF-8\n";
+    std::ofstream(dictionaries / "xx_XX.dic") << "1\nquik\n";
+    marks->spelling().usePlaces(places({dictionaries, english->affix.parent_path()}));
+    showRows({"THE QUIK    ", "              ", "              ", "            "});
+    EXPECT_EQ(marks->spelling().language(), "en_US");
+    EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
+
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuAction()->text(), "&Spelling Language");
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (const QAction* action : menu->actions()) {
+        listed << action->text() + (action->isChecked() ? "*" : "");
+    }
+    EXPECT_EQ(listed, (QStringList{"en_US*", "xx_XX"}));
+
+    window.findChild<QAction*>(QStringLiteral("spellingLanguage_xx_XX"))->trigger();
+    EXPECT_EQ(marks->spelling().language(), "xx_XX");
+    EXPECT_EQ(marks->misspelledWords(), (Words{{"THE", 0, 2}}));
+    EXPECT_EQ(QSettings(QString::fromStdString(folder.file("settings.ini")), QSettings::IniFormat)
+                  .value(QStringLiteral("spelling/language")),
+              QStringLiteral("xx_XX"));
+    EXPECT_EQ(EditorSpelling(places({dictionaries, english->affix.parent_path()})).language(), "xx_XX");
+    // A remembered language that is gone gives way to the default.
+    EXPECT_EQ(EditorSpelling(places({english->affix.parent_path()})).language(), "en_US");
+}
+
+TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
+    testing::TempFolder empty;
+    marks->spelling().usePlaces(places({empty.path()}));
+    showRows({"THE QUIK    ", "              ", "              ", "            "});
+    EXPECT_EQ(marks->misspelledWords(), Words{});
+    EXPECT_EQ(marks->spelling().language(), "");
+    QMenu cellMenu;
+    marks->addMenuEntries(cellMenu, 5);
+    EXPECT_TRUE(cellMenu.actions().isEmpty());
+
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 1);
+    const QAction* none = menu->actions().first();
+    EXPECT_EQ(none->text(), "No Dictionary Installed: Spelling Is Off");
+    EXPECT_FALSE(none->isEnabled());
+    EXPECT_TRUE(none->toolTip().contains(QString::fromStdString(empty.path().string())))
+        << none->toolTip().toStdString();
+}
+
+} // namespace
+} // namespace quorbix
