@@ -1,15 +1,17 @@
 // The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
 // each pair holds on a busy machine: start-up, stepping through 255 puzzles, and the Open and Save
 // commands against the codec alone. The ratios are printed after the table.
-#include "app/AppLook.h"
-#include "board/BoardModel.h"
-#include "database/DatabaseFiles.h"
-#include "app/EditorApp.h"
-#include "database/FileAccess.h"
-#include "database/PdbCodec.h"
 #include "SilentDialogs.h"
+#include "app/AppLook.h"
+#include "app/EditorApp.h"
+#include "app/SpellingMarks.h"
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
+#include "board/BoardLayout.h"
+#include "board/BoardModel.h"
+#include "database/DatabaseFiles.h"
+#include "database/FileAccess.h"
+#include "database/PdbCodec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -306,6 +308,44 @@ void BM_SaveEncodeOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveEncodeOnly)->Apply(sideBySide);
+
+// --- Spelling: one letter typed into a word of the board, then the words checked again and the
+// cell and the marks painted, as after every key. The dictionary is read before timing starts.
+
+void BM_RemarkAfterOneTypedLetter(benchmark::State& state) {
+    const FullStoreCopy copy;
+    Editor editor;
+    frmMain window(editor.app);
+    if (!openByCommand(window, editor.dialogs, copy.path()) || !showAndPaint(window)) {
+        state.SkipWithError("cannot open the 255-puzzle database");
+        return;
+    }
+    auto* marks = window.findChild<SpellingMarks*>();
+    if (marks->spelling().language().empty()) {
+        state.SkipWithError("no dictionary installed");
+        return;
+    }
+    // Its C turns to K and back: QUICK and QUIKK, so a mark comes and goes.
+    window.showBoard(std::get<Board>(LayoutPhrase("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG")));
+    marks->misspelledWords();
+    QLineEdit* typedInto = nullptr;
+    for (std::int16_t i = 0; i < kCellCount && typedInto == nullptr; ++i) {
+        if (window.txtLetterBoard(i)->text() == QStringLiteral("C")) {
+            typedInto = window.txtLetterBoard(i);
+        }
+    }
+    bool misspelled = false;
+    for (auto _ : state) {
+        misspelled = !misspelled;
+        typedInto->setText(misspelled ? QStringLiteral("K") : QStringLiteral("C"));
+        QCoreApplication::processEvents(); // the cell and the marks painted anew
+        if (marks->misspelledWords().empty() == misspelled) {
+            state.SkipWithError("the marks did not follow the letter");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RemarkAfterOneTypedLetter);
 
 // The console table, then each editor case's median times as multiples of its counterpart's: wall
 // time, and CPU time, which a machine busy with other work disturbs less (but which leaves out

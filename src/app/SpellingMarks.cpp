@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <variant>
 
@@ -46,12 +47,34 @@ SpellingMarks::SpellingMarks(frmMain& window)
         cell->installEventFilter(this);
     }
     connect(m_spelling, &EditorSpelling::changed, this, &SpellingMarks::boardChanged);
+    m_repaint = new QTimer(this);
+    m_repaint->setSingleShot(true);
+    m_repaint->setInterval(0);
+    connect(m_repaint, &QTimer::timeout, this, &SpellingMarks::repaintChangedMarks);
     buildSpellingLanguageMenu(window, *m_spelling);
 }
 
 void SpellingMarks::boardChanged() {
     m_stale = true;
-    update();
+    m_repaint->start();
+}
+
+QRegion SpellingMarks::marksRegion() const {
+    QRegion region;
+    for (const spelling::BoardWord& word : misspelledWords()) {
+        region += m_window.txtLetterBoard(word.firstCell)
+                      ->geometry()
+                      .united(m_window.txtLetterBoard(word.lastCell)->geometry());
+    }
+    return region;
+}
+
+void SpellingMarks::repaintChangedMarks() {
+    const QRegion marked = marksRegion();
+    if (marked != m_marked) {
+        update(marked.united(m_marked));
+        m_marked = marked;
+    }
 }
 
 const std::vector<spelling::BoardWord>& SpellingMarks::misspelledWords() const {

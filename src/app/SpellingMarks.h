@@ -6,6 +6,7 @@
 #include "app/EditorSpelling.h"
 #include "spelling/PhraseWords.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 
 namespace quorbix {
 
@@ -42,6 +44,10 @@ protected:
 
 private:
     void boardChanged();
+    // Repaints where marks came or went, once the events of a change are through: the cells repaint
+    // themselves, so a change that leaves the marks as they were paints nothing more.
+    void repaintChangedMarks();
+    QRegion marksRegion() const;
     // Writes the word over its cells and lays the phrase out again, as Lay Out Phrase does: one step.
     void replaceWord(const spelling::BoardWord& word, const std::string& replacement);
     void addToDictionary(const std::string& word);
@@ -51,6 +57,8 @@ private:
     Board m_shown;
     mutable bool m_stale = true;
     mutable std::vector<spelling::BoardWord> m_misspelled;
+    QRegion m_marked;
+    QTimer* m_repaint;
 };
 
 } // namespace quorbix

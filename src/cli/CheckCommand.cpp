@@ -54,7 +54,9 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
         const DatabaseProblems problems = CountProblems(database);
         const bool reported = NeedsProblemReport(problems, database.puzzleCount());
         const auto repeats = RepeatedPhrases(database);
-        const auto misspelled = spelling::CheckSpelling(database, std::get<spelling::SpellChecker>(checker));
+        const auto misspelled =
+            options.spelling ? spelling::CheckSpelling(database, std::get<spelling::SpellChecker>(checker))
+                             : std::vector<spelling::PuzzleMisspellings>{};
         const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
         if (!reported && repeats.empty() && misspelled.empty()) {
             out << path << ": OK, " << count << '\n';
