@@ -4,7 +4,11 @@
 
 #include "board/BoardModel.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace quorbix {
 
@@ -22,5 +26,10 @@ void DeleteInRow(Board& board, std::int16_t cell);
 // Insert: the rest of the row moves right from `cell`, the last cell's text is lost, `cell` becomes " ".
 // Both leave the other rows alone and do nothing for a cell outside 0..51.
 void InsertInRow(Board& board, std::int16_t cell);
+
+// The board that shows four rows as given (bytes in any case, each no longer than its row, a row
+// shorter than its row leaving the rest blank), or a message per row that does not fit (bytes). A row
+// reports its first character that no cell accepts.
+std::variant<Board, std::vector<std::string>> boardFromShownRows(const std::array<std::string, 4>& rows);
 
 } // namespace quorbix

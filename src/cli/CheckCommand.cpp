@@ -1,11 +1,16 @@
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
-#include "cli/DatabaseViews.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <algorithm>
 #include <ostream>
 #include <unordered_map>
 
 namespace quorbix::cli {
+
+using interchange::PhraseText;
+using interchange::Plural;
+
 namespace {
 
 struct RepeatedPhrase {

@@ -1,11 +1,14 @@
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
-#include "cli/DatabaseViews.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <nlohmann/json.hpp>
 
 #include <ostream>
 
 namespace quorbix::cli {
+
+using interchange::TitleText;
 
 int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     int status = ExitCode::Ok;
