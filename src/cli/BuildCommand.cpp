@@ -79,16 +79,23 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
         interchange::ApplyTitle(input, *options.title);
     }
     for (const std::string& warning : input.warnings) {
-        err << inputName << ": warning: " << warning << '\n';
+        err << "quorbix-pdb: " << inputName << ": warning: " << warning << '\n';
     }
     for (const interchange::InputError& error : input.errors) {
-        err << inputName << ": " << (error.place.empty() ? "" : error.place + ": ") << error.message << '\n';
+        err << "quorbix-pdb: " << inputName << ": " << (error.place.empty() ? "" : error.place + ": ")
+            << error.message << '\n';
     }
     if (!input.errors.empty()) {
         err << "quorbix-pdb: "
             << interchange::Plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
             << options.output << "\" was not written.\n";
         return ExitCode::Failed;
+    }
+
+    if (!input.titled) {
+        err << "quorbix-pdb: " << inputName
+            << " gives no title and no --title is given, so the database is titled \""
+            << interchange::TitleText(input.header) << "\".\n";
     }
 
     PuzzleDatabase database;

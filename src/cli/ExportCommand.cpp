@@ -10,7 +10,7 @@ namespace quorbix::cli {
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     const auto opened = OpenDatabase(options.file);
     if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-        err << PlainLineEnds(failure->message) << '\n';
+        err << "quorbix-pdb: " << PlainLineEnds(failure->message) << '\n';
         return ExitCode::Rejected;
     }
     const std::string text = interchange::writePuzzles(std::get<PuzzleDatabase>(opened), options.format);

@@ -15,7 +15,7 @@ int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            err << PlainLineEnds(failure->message) << '\n';
+            err << "quorbix-pdb: " << PlainLineEnds(failure->message) << '\n';
             status = ExitCode::Rejected;
             continue;
         }

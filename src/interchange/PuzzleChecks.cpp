@@ -50,6 +50,7 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
     }
     if (fromFile && text->size() <= kTitleField) {
         header().name = *text;
+        m_list.titled = true;
         return;
     }
     if (TrimSpaces(*text).empty()) {
@@ -61,6 +62,7 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
              " characters long; it keeps its first 31, as in the editor");
     }
     header().name = std::string_view(*text).substr(0, kTitleTyped);
+    m_list.titled = true;
 }
 
 void PuzzleChecks::counted(const std::string& place) {

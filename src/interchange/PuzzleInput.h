@@ -21,6 +21,7 @@ struct PuzzleList {
     DatabaseHeader
         header; // a new database's, with every field the input gives; numRecords counts the puzzles
     std::vector<PuzzleRecord> puzzles;
+    bool titled = false; // the input gave a title, else the header keeps a new database's
     std::vector<std::string> warnings;
     std::vector<InputError> errors; // any error: nothing may be written
 };

@@ -55,7 +55,7 @@ std::string writeCsv(const PuzzleDatabase& database) {
 }
 
 std::string writeText(const PuzzleDatabase& database) {
-    std::string text;
+    std::string text = std::string(kTextTitleLine) + TitleText(database.Header) + '\n';
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
         text += CategoryText(database.Puzzles(i)) + '\t' + PhraseText(database.Puzzles(i)) + '\n';
     }

@@ -5,6 +5,7 @@
 #include "interchange/PuzzleInput.h"
 
 #include <string>
+#include <string_view>
 
 namespace quorbix::interchange {
 
@@ -12,7 +13,9 @@ namespace quorbix::interchange {
 std::string writeJson(const PuzzleDatabase& database);
 // A first line naming the columns, then number, category, phrase and the four board rows.
 std::string writeCsv(const PuzzleDatabase& database);
-// Category, a tab and the phrase on each line.
+// The title on a first line that starts with this (otherwise a comment), then a category, a tab and
+// the phrase on each line.
+inline constexpr std::string_view kTextTitleLine = "# title: ";
 std::string writeText(const PuzzleDatabase& database);
 std::string writePuzzles(const PuzzleDatabase& database, TextFormat format);
 

@@ -1,5 +1,6 @@
-// Text: a category, a tab and the phrase on each line.
+// Text: a category, a tab and the phrase on each line, and the title on a first line of its own.
 #include "interchange/PuzzleChecks.h"
+#include "interchange/PuzzleOutput.h"
 
 namespace quorbix::interchange {
 namespace {
@@ -13,6 +14,10 @@ void readTextInto(PuzzleChecks& reader, std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
+        }
+        if (lineNumber == 1 && line.starts_with(kTextTitleLine)) {
+            reader.title("line 1", line.substr(kTextTitleLine.size()), true);
+            continue;
         }
         if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') {
             continue;
