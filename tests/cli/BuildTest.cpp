@@ -1,9 +1,9 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
+#include "PdbFixture.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
-#include "PdbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +156,7 @@ struct BadInput {
     const char* format;
     std::string input;
     std::string errors; // every line before the closing "was not written"
+    std::vector<std::string> options = {};
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) {
@@ -167,7 +168,9 @@ class BuildRefuses : public ::testing::TestWithParam<BadInput> {};
 TEST_P(BuildRefuses, NamesWhereAndWhatAndWritesNothing) {
     TempFolder folder;
     const std::string output = folder.file("out.pdb");
-    const auto result = Build(output, GetParam().input, {"--format", GetParam().format});
+    std::vector<std::string> options{"--format", GetParam().format};
+    options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+    const auto result = Build(output, GetParam().input, options);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     const std::string closing = Quoted(output) + " was not written.\n";
@@ -197,6 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TextCharacterWithoutByte", "text", "Arrows\tLEFT \u2190 RIGHT\n",
             "standard input: line 1: \"\u2190\" (character 6 of the phrase) is not in the Windows-1252 code "
             "page of puzzle databases\n"},
+        BadInput{"TitleCharacterWithoutByte",
+                 "text",
+                 "Fine\tALL IS WELL\n",
+                 "standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the title): a "
+                 "puzzle database keeps only the characters of the Windows-1252 code page.\n",
+                 {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
         BadInput{
             "TextWordTooLong", "text", "Word\tUNCOPYRIGHTABLE\n",
             "standard input: line 1: The word \"UNCOPYRIGHTABLE\" is longer than the 14 cells of a row.\n"},
