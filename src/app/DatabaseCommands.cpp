@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <array>
@@ -87,7 +86,6 @@ void mnuFileNewClick(frmMain& window) {
     }
 
     app.database() = std::move(created);
-    window.hscPuzzle()->setMaximum(1);
     window.ShowPuzzle(1, true); // the board may still show a puzzle of the database open before
     showTitleInCaption(window);
     window.txtLetterBoard(0)->setFocus();
@@ -126,7 +124,6 @@ void mnuEditAddClick(frmMain& window) {
     }
     ++database.Header.numRecords;
     const std::int16_t added = database.puzzleCount();
-    window.hscPuzzle()->setMaximum(added);
     BlankPuzzle(database.Puzzles, added);
     window.ShowPuzzle(added, false);
 }
@@ -147,10 +144,6 @@ void mnuEditDeleteClick(frmMain& window) {
         database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
     }
     --database.Header.numRecords;
-
-    window.setHscPuzzleTag(false);
-    window.hscPuzzle()->setMaximum(window.hscPuzzle()->maximum() - 1);
-    window.setHscPuzzleTag(true);
     if (window.CurrentPuzzle() > 1) {
         window.setCurrentPuzzle(static_cast<std::int16_t>(window.CurrentPuzzle() - 1));
     }
@@ -193,9 +186,6 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     }
     showTitleInCaption(window);
     window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
-    // The flag stays up: should the new range move the value, that puzzle is shown first.
-    window.hscPuzzle()->setMinimum(1);
-    window.hscPuzzle()->setMaximum(database.puzzleCount());
     window.ShowPuzzle(1, false);
 }
 

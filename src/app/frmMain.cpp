@@ -238,6 +238,9 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     if (DiscardBoard || PuzzleNumber != m_currentPuzzle) {
         m_history->clear();
     }
+    // Commands that add or remove puzzles come here next: the range follows the count while the
+    // flag is down, so its move shows nothing on its own.
+    m_scrollBar->setRange(1, database.puzzleCount());
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
     // Every box is written, so there is no blanking first: a box whose text stays keeps its caret.

@@ -32,7 +32,8 @@ public:
     EditorApp& app() const { return m_app; }
 
     // The only road between board and store: stores the board into the current puzzle (unless
-    // DiscardBoard or none is shown), then shows PuzzleNumber; 0 does nothing.
+    // DiscardBoard or none is shown), then shows PuzzleNumber; 0 does nothing. The scroll bar's range
+    // follows the puzzle count here, so a command that adds or removes puzzles only calls this.
     void ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard);
     // Every cell " ", the category box empty; nothing else changes.
     void ClearBoard();
