@@ -127,8 +127,9 @@ bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key) {
             }
         }
         if (key.key() == Qt::Key_Insert || key.key() == Qt::Key_Delete) {
-            const auto change = key.key() == Qt::Key_Insert ? InsertInRow : DeleteInRow;
-            m_window.editBoard([&](Board& board) { change(board, index); });
+            const bool insert = key.key() == Qt::Key_Insert;
+            m_window.editBoard(insert ? QStringLiteral("Insert") : QStringLiteral("Delete"),
+                               [&](Board& board) { (insert ? InsertInRow : DeleteInRow)(board, index); });
             return true;
         }
     }
@@ -139,7 +140,7 @@ bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key) {
 }
 
 void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed) {
-    typeIntoCell(m_window, index, typed);
+    typeIntoCell(m_window, index, typed, QStringLiteral("Typing"));
 }
 
 bool BoardKeyHandler::categoryEvent(QEvent* event) {
@@ -169,11 +170,12 @@ bool BoardKeyHandler::filterCategoryText(const QString& typed) {
     return true;
 }
 
-void typeIntoCell(frmMain& window, std::int16_t cell, const QString& text) {
+void typeIntoCell(frmMain& window, std::int16_t cell, const QString& text, const QString& stepName) {
     Board typed = window.readBoard();
     const std::int16_t next = typeIntoBoard(typed, cell, text.toStdString());
     // The focus moves on at once, so the next key of a fast typist already lands in the next cell.
-    window.editBoard([&typed](Board& board) { board = typed; }, next);
+    window.editBoard(
+        stepName, [&typed](Board& board) { board = typed; }, next);
 }
 
 } // namespace quorbix

@@ -1,11 +1,11 @@
 #include "app/DatabaseCommands.h"
 
-#include "database/DatabaseFiles.h"
 #include "app/EditorApp.h"
-#include "database/FileAccess.h"
 #include "app/TextBytes.h"
-#include "text/Windows1252.h"
 #include "app/frmMain.h"
+#include "database/DatabaseFiles.h"
+#include "database/FileAccess.h"
+#include "text/Windows1252.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -155,7 +155,7 @@ void mnuEditClearClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.editBoard([](Board& board) { board = Board::Blank(); });
+        window.editBoard(window.commandName("mnuEditClear"), [](Board& board) { board = Board::Blank(); });
     }
 }
 

@@ -197,9 +197,18 @@ void frmMain::ClearBoard() {
     showBoard(Board::Blank());
 }
 
-void frmMain::editBoard(const std::function<void(Board&)>& change,
+void frmMain::editBoard(const QString& stepName, const std::function<void(Board&)>& change,
                         std::optional<std::int16_t> focusCellAfter) {
-    m_history->edit(change, focusCellAfter);
+    m_history->edit(stepName, change, focusCellAfter);
+}
+
+QString frmMain::commandName(const char* actionName) const {
+    QString name = action(actionName)->text();
+    name.remove(u'&');
+    while (name.endsWith(u'.')) {
+        name.chop(1);
+    }
+    return name;
 }
 
 Board frmMain::readBoard() const {
@@ -250,6 +259,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
         setEditingEnabled(true);
     }
     m_hscPuzzleTag = true;
+    emit puzzleShown(PuzzleNumber);
 }
 
 void frmMain::hscPuzzleChange(int value) {
