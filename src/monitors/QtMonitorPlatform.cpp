@@ -64,10 +64,10 @@ MonitorValue QtMonitorPlatform::MonitorFromRect(const RECT& lprc, std::int32_t d
     const int left = clampToInt(std::int64_t{lprc.left} + origin.x());
     const int top = clampToInt(std::int64_t{lprc.top} + origin.y());
     // An empty rectangle still has a place: its top left pixel. The far edge must stay an int.
-    const auto extent = [](int from, std::int32_t libraryFrom, std::int32_t libraryTo) {
+    const auto extent = [](int qtFrom, std::int32_t from, std::int32_t to) {
         const std::int64_t room = std::min<std::int64_t>(
-            std::int64_t{std::numeric_limits<int>::max()} - from + 1, std::numeric_limits<int>::max());
-        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{libraryTo} - libraryFrom, 1, room));
+            std::int64_t{std::numeric_limits<int>::max()} - qtFrom + 1, std::numeric_limits<int>::max());
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{to} - from, 1, room));
     };
     return {monitorFromArea(
         QRect(left, top, extent(left, lprc.left, lprc.right), extent(top, lprc.top, lprc.bottom)), dwFlags)};
