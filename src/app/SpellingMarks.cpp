@@ -184,7 +184,7 @@ void SpellingMarks::replaceWord(const spelling::BoardWord& word, const std::stri
             MsgBoxStyle::Exclamation, kTitle);
         return;
     }
-    m_window.editBoard([&laid](Board& board) {
+    m_window.editBoard(QStringLiteral("Spelling Correction"), [&laid](Board& board) {
         std::string category = std::move(board.category);
         board = std::get<Board>(std::move(laid));
         board.category = std::move(category);
