@@ -198,10 +198,26 @@ TEST_F(SpellingTest, IgnoringAWordLastsForThatDatabase) {
 
 // The editor's word list is where quorbix-pdb looks for it, and a word added in the editor passes both.
 TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
-    const QString oldName = QCoreApplication::applicationName();
-    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    const QByteArray oldHome = qgetenv("HOME");
+    // The program's own name and paths, in a home of the test's own, all restored afterwards.
+    struct Restore {
+        QString name = QCoreApplication::applicationName();
+        std::optional<QByteArray> dataHome = variable("XDG_DATA_HOME");
+        std::optional<QByteArray> home = variable("HOME");
+        static std::optional<QByteArray> variable(const char* name) {
+            return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        }
+        static void set(const char* name, const std::optional<QByteArray>& value) {
+            value ? qputenv(name, *value) : qunsetenv(name);
+        }
+        ~Restore() {
+            QStandardPaths::setTestModeEnabled(true);
+            QCoreApplication::setApplicationName(name);
+            set("XDG_DATA_HOME", dataHome);
+            set("HOME", home);
+        }
+    } restore;
     QCoreApplication::setApplicationName(QString::fromUtf8(spelling::kApplicationName));
+    QStandardPaths::setTestModeEnabled(false);
     struct Case {
         const char* dataHome; // null: unset
         std::string home;
@@ -218,6 +234,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
         userPlaces = SpellingPlaces::ForUser();
         EXPECT_EQ(userPlaces.personalWordList, spelling::PersonalWordListPath())
             << (c.dataHome ? c.dataHome : "no XDG_DATA_HOME");
+        ASSERT_TRUE(userPlaces.personalWordList.string().starts_with(folder.path().string()));
     }
 
     testing::PdbFixture fixture;
@@ -243,10 +260,6 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
     // Another window of the editor reads the word list afresh.
     EditorSpelling later(userPlaces);
     EXPECT_TRUE(later.accepts("QUIK", "elsewhere.pdb"));
-
-    QCoreApplication::setApplicationName(oldName);
-    qputenv("XDG_DATA_HOME", oldDataHome);
-    qputenv("HOME", oldHome);
 }
 
 TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {

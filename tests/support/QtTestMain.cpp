@@ -1,8 +1,10 @@
 // Runs the tests inside a QApplication. QUORBIX_QPA_PLATFORM, when the program is built with it,
 // chooses the platform whatever the environment says, because those tests depend on its screens;
-// otherwise the offscreen platform is the default.
+// otherwise the offscreen platform is the default. Qt's test mode keeps the user's own settings and
+// data (the spelling language, the personal word list) out of reach of every test.
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     }
 #endif
     QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
