@@ -124,7 +124,10 @@ bool SpellingMarks::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu) {
         return false;
     }
-    auto* cell = qobject_cast<QLineEdit*>(watched);
+    auto* cell = qobject_cast<QLineEdit*>(watched); // null once the cell is past its own destructor
+    if (cell == nullptr) {
+        return false;
+    }
     const std::int16_t index = static_cast<std::int16_t>(cell->property("index").toInt());
     if (!misspelledWordAt(index)) {
         return false;
