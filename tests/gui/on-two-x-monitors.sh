@@ -45,4 +45,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$@"
+# The test needs no session bus; looking for one that is not there leaks inside libdbus, which the
+# sanitizer build would report.
+DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$@"
