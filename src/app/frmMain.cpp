@@ -14,6 +14,8 @@
 #include "app/TextBytes.h"
 #include "app/Twips.h"
 
+#include "QuorbixVersion.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -169,7 +171,7 @@ void frmMain::buildBoard() {
 }
 
 void frmMain::loadForm() {
-    setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QStringLiteral("1.0"));
+    setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QLatin1String(kVersion));
     m_puzzleNumber->setText(QStringLiteral("Puzzle 0 of 0"));
     m_currentPuzzle = 0;
     ResetHeader(m_app.database().Header);
