@@ -12,7 +12,7 @@
 namespace quorbix::cli {
 namespace {
 
-nlohmann::ordered_json FourTexts(const std::array<std::string_view, 4>& bytes) {
+nlohmann::ordered_json jsonTextArray(const std::array<std::string_view, 4>& bytes) {
     auto texts = nlohmann::ordered_json::array();
     for (const auto text : bytes) {
         texts.push_back(cp1252::BytesToUtf8(text));
@@ -31,8 +31,8 @@ std::string ExportJson(const PuzzleDatabase& database) {
         const auto shown = ShownRows(puzzle);
         puzzles.push_back(nlohmann::ordered_json{
             {"rows",
-             FourTexts({puzzle.Row1.view(), puzzle.Row2.view(), puzzle.Row3.view(), puzzle.Row4.view()})},
-            {"board", FourTexts({shown[0], shown[1], shown[2], shown[3]})},
+             jsonTextArray({puzzle.Row1.view(), puzzle.Row2.view(), puzzle.Row3.view(), puzzle.Row4.view()})},
+            {"board", jsonTextArray({shown[0], shown[1], shown[2], shown[3]})},
             {"phrase", PhraseText(puzzle)},
             {"category", CategoryText(puzzle)},
         });
