@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppLook.h"
+#include "app/BoardClipboard.h"
 #include "app/BoardHistory.h"
 #include "app/BoardKeyHandler.h"
 #include "app/DatabaseCommands.h"
@@ -80,6 +81,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     layout()->activate();
     m_boardKeys = new BoardKeyHandler(*this);
     m_history = new BoardHistory(*this);
+    new BoardClipboard(*this);
     new DatabaseDrop(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
