@@ -4,6 +4,7 @@
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
 #include "database/DatabaseFiles.h"
+#include "database/DatabaseRules.h"
 #include "database/FileAccess.h"
 #include "text/Windows1252.h"
 
@@ -26,7 +27,7 @@ const std::string kTitlePrompt = "Please enter the name for this set of puzzles.
                                  "(or \"Memory\") display in the Applications program.  "
                                  "Names may be up to 31 characters in length.  Anything "
                                  "longer will be truncated.";
-constexpr std::size_t kTitleCharacters = 31;
+const std::string kTitleCaption = "Edit Database Title";
 
 // The dialog opens where the open database lives, or among the user's documents while none is open.
 FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile) {
@@ -47,15 +48,22 @@ void showTitleInCaption(frmMain& window) {
                           textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
 }
 
-// The title prompt; false, with the header untouched, when the answer is blank or the user cancelled.
+// The title prompt; false, with the header untouched, when the answer is blank, the user cancelled or
+// the answer holds a character that the database cannot hold (the user has then been told which).
 bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
-    const std::string answer = cp1252::Utf8ToBytes(dialogs.InputBox(
-        kTitlePrompt, "Edit Database Title", cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
-    if (TrimSpaces(answer).empty()) {
+    const TypedTitle answer = typedTitle(
+        dialogs.InputBox(kTitlePrompt, kTitleCaption, cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
+    if (const auto* refused = std::get_if<TitleRefused>(&answer)) {
+        dialogs.MsgBox(refused->message + "  The title was not changed.", MsgBoxStyle::Exclamation,
+                       kTitleCaption);
+        return false;
+    }
+    const auto* accepted = std::get_if<TitleAccepted>(&answer);
+    if (accepted == nullptr) {
         return false;
     }
     // Leading spaces are kept as typed; every reader of the title trims them.
-    header.name = std::string_view(answer).substr(0, kTitleCharacters);
+    header.name = accepted->bytes;
     return true;
 }
 
@@ -75,12 +83,8 @@ void mnuFileNewClick(frmMain& window) {
 
     // Built beside the open database and adopted only once its file is written, so that a file that
     // cannot be created leaves the open database, the board and the caption as they were.
-    PuzzleDatabase created;
-    created.DatabasePath = path;
-    ResetHeader(created.Header);
+    PuzzleDatabase created = newDatabase(path);
     askDatabaseTitle(dialogs, created.Header);
-    created.Header.numRecords = 2;
-    BlankPuzzle(created.Puzzles, 1);
     if (SaveDatabase(created, dialogs) != SaveOutcome::Saved) {
         return;
     }
@@ -115,23 +119,20 @@ void mnuEditTitleClick(frmMain& window) {
 }
 
 void mnuEditAddClick(frmMain& window) {
-    PuzzleDatabase& database = window.app().database();
-    if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
+    const auto added = addPuzzle(window.app().database());
+    if (!added) {
         window.app().dialogs().MsgBox("You have already entered the maximum number of puzzles allowed.\n\n"
                                       "Please create another puzzle database.",
                                       MsgBoxStyle::Information, "Too Many Puzzles");
         return;
     }
-    ++database.Header.numRecords;
-    const std::int16_t added = database.puzzleCount();
-    BlankPuzzle(database.Puzzles, added);
-    window.ShowPuzzle(added, false);
+    window.ShowPuzzle(*added, false);
 }
 
 void mnuEditDeleteClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     PuzzleDatabase& database = window.app().database();
-    if (database.puzzleCount() <= 1) {
+    if (!canDeletePuzzle(database)) {
         dialogs.MsgBox("You cannot delete the last puzzle.", MsgBoxStyle::Information, kInformation);
         return;
     }
@@ -139,11 +140,7 @@ void mnuEditDeleteClick(frmMain& window) {
                        kConfirm) != MsgBoxAnswer::Yes) {
         return;
     }
-    const std::int16_t count = database.puzzleCount();
-    for (std::int16_t i = window.CurrentPuzzle(); i < count; ++i) {
-        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
-    }
-    --database.Header.numRecords;
+    deletePuzzle(database, window.CurrentPuzzle());
     if (window.CurrentPuzzle() > 1) {
         window.setCurrentPuzzle(static_cast<std::int16_t>(window.CurrentPuzzle() - 1));
     }

@@ -113,4 +113,31 @@ void InsertInRow(Board& board, std::int16_t cell) {
     first->assign(1, ' ');
 }
 
+std::variant<Board, std::vector<std::string>> boardFromShownRows(const std::array<std::string, 4>& rows) {
+    Board board = Board::Blank();
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string name = "board row " + std::to_string(k + 1);
+        const std::string shown = cp1252::ToUpper(rows[k]);
+        const auto [firstCell, cellCount] = kBoardRows[k];
+        if (shown.size() > static_cast<std::size_t>(cellCount)) {
+            problems.push_back(name + " is " + std::to_string(shown.size()) +
+                               " characters long; the row has " + std::to_string(cellCount) + " cells");
+            continue;
+        }
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            if (!IsBoardCharacter(shown[c])) {
+                problems.push_back("\"" + rows[k].substr(c, 1) + "\" (" + name + ", cell " +
+                                   std::to_string(c + 1) + ") is not a character of the board");
+                break;
+            }
+            board.cells[static_cast<std::size_t>(firstCell) + c] = std::string(1, shown[c]);
+        }
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+    return board;
+}
+
 } // namespace quorbix
