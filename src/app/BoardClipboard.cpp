@@ -129,12 +129,7 @@ void BoardClipboard::paste(QLineEdit& box, const QString& text, const QString& s
     if (kept.isEmpty()) {
         return;
     }
-    // As the box itself would paste: over the selection, or at the caret.
-    const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-    const int end = box.hasSelectedText() ? box.selectionEnd() : start;
-    const QString pasted = box.text().left(start) + kept + box.text().mid(end);
-    m_window.editBoard(stepName, [&pasted](Board& board) { board.category = bytesFromText(pasted); });
-    box.setCursorPosition(start + static_cast<int>(kept.size()));
+    replaceInCategory(box, kept, stepName);
 }
 
 void BoardClipboard::cut(QLineEdit& box) {
@@ -155,10 +150,16 @@ void BoardClipboard::removeSelection(QLineEdit& box, const QString& stepName) {
             stepName, [cell](Board& board) { board.cells[static_cast<std::size_t>(cell)].assign(1, ' '); });
         return;
     }
-    const int start = box.selectionStart();
-    const QString left = box.text().left(start) + box.text().mid(box.selectionEnd());
-    m_window.editBoard(stepName, [&left](Board& board) { board.category = bytesFromText(left); });
-    box.setCursorPosition(start);
+    replaceInCategory(box, QString(), stepName);
+}
+
+void BoardClipboard::replaceInCategory(QLineEdit& box, const QString& text, const QString& stepName) {
+    // As the box itself would: over the selection, or at the caret, which then follows the text.
+    const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+    const int end = box.hasSelectedText() ? box.selectionEnd() : start;
+    const QString category = box.text().left(start) + text + box.text().mid(end);
+    m_window.editBoard(stepName, [&category](Board& board) { board.category = bytesFromText(category); });
+    box.setCursorPosition(start + static_cast<int>(text.size()));
 }
 
 } // namespace quorbix

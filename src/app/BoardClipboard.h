@@ -30,6 +30,7 @@ private:
     void paste(QLineEdit& box, const QString& text, const QString& stepName);
     void cut(QLineEdit& box);
     void removeSelection(QLineEdit& box, const QString& stepName);
+    void replaceInCategory(QLineEdit& box, const QString& text, const QString& stepName);
 
     frmMain& m_window;
 };
