@@ -12,6 +12,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeysFirst.h"
 #include "app/PhraseCommand.h"
+#include "app/PuzzleTransfer.h"
 #include "app/TextBytes.h"
 #include "app/Twips.h"
 
@@ -89,6 +90,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     connectEditCommands(*this);
     connectHelpMenu(*this);
     connectPhraseCommand(*this);
+    connectPuzzleTransfer(*this);
     loadForm();
 }
 
