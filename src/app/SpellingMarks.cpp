@@ -7,7 +7,6 @@
 #include "board/BoardLayout.h"
 #include "text/Windows1252.h"
 
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -44,7 +43,6 @@ SpellingMarks::SpellingMarks(frmMain& window)
             m_shown.cells[static_cast<std::size_t>(index)] = bytesFromText(text);
             boardChanged();
         });
-        cell->installEventFilter(this);
     }
     connect(m_spelling, &EditorSpelling::changed, this, &SpellingMarks::boardChanged);
     m_repaint = new QTimer(this);
@@ -118,26 +116,6 @@ void SpellingMarks::paintEvent(QPaintEvent*) {
         }
         painter.drawPath(wave);
     }
-}
-
-bool SpellingMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ContextMenu) {
-        return false;
-    }
-    auto* cell = qobject_cast<QLineEdit*>(watched); // null once the cell is past its own destructor
-    if (cell == nullptr) {
-        return false;
-    }
-    const std::int16_t index = static_cast<std::int16_t>(cell->property("index").toInt());
-    if (!misspelledWordAt(index)) {
-        return false;
-    }
-    // Shown and let go as the cell shows its own menu.
-    QMenu* menu = cell->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    addMenuEntries(*menu, index);
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
 }
 
 void SpellingMarks::addMenuEntries(QMenu& menu, std::int16_t cell) {

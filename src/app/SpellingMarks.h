@@ -39,7 +39,6 @@ public:
     void addMenuEntries(QMenu& menu, std::int16_t cell);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

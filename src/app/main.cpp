@@ -10,6 +10,8 @@
 #include "app/frmMain.h"
 #include "spelling/PersonalWordList.h"
 
+#include "QuorbixVersion.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
@@ -20,7 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromUtf8(quorbix::spelling::kApplicationName));
     // Lets the desktop match the window with its menu entry (and icon) under Wayland as under X11.
     QApplication::setDesktopFileName(QStringLiteral("quorbix-editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QLatin1String(quorbix::kVersion));
     const QString databaseFile = quorbix::databaseFileArgument(QApplication::arguments());
     QApplication::setWindowIcon(quorbix::appIcon());
     quorbix::installFontSubstitutes();
