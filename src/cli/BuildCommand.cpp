@@ -1,6 +1,7 @@
 #include "cli/BuildInput.h"
 #include "cli/Commands.h"
 #include "cli/DatabaseViews.h"
+#include "cli/OutputFile.h"
 #include "database/FileAccess.h"
 #include "database/PdbCodec.h"
 #include "text/Windows1252.h"
@@ -91,9 +92,8 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
 
     PuzzleDatabase database;
     AdoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
-    if (const auto reason =
-            ReplaceFileAtomically(options.output, EncodeDatabase(database.Header, database.Puzzles))) {
-        err << "quorbix-pdb: \"" << options.output << "\" could not be written: " << *reason << ".\n";
+    if (!writeOutputFile(options.output, EncodeDatabase(database.Header, database.Puzzles),
+                         options.force ? OutputMode::Replace : OutputMode::CreateNew, err)) {
         return ExitCode::Failed;
     }
     // What the editor would warn about when it saves the same database.

@@ -1,6 +1,7 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
@@ -280,4 +281,24 @@ TEST(Build, WarnsAsTheEditorsSaveWouldAboutMissingCategories) {
               "WARNING!  The following problems were found with the puzzle database \"" + output +
                   "\":\n\n1 puzzle is missing a category.\n\n"
                   "These problems need to be fixed before the puzzle database is used with Quorbix.\n");
+}
+
+// Two builds to one new name: the one that publishes second finds the name taken and says so, even
+// though the name was free when it looked.
+TEST(Build, WithoutForceNeverReplacesAFileThatAppearedMeanwhile) {
+    TempFolder folder;
+    const std::string output = folder.file("new.pdb");
+    quorbix::testing::HookedFileSystemCalls calls;
+    calls.onRenameNoReplace = [&](const char* from, const char* to) {
+        WriteBytes(output, {'o', 't', 'h', 'e', 'r'}); // the other build's file
+        return calls.systemRenameNoReplace(from, to);
+    };
+    const ScopedFileSystemCalls seam(calls);
+    const auto result = Build(output, "X\tNEW\n", {"--format", "text"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "quorbix-pdb: " + Quoted(output) + " already exists; give --force to replace it.\n");
+    EXPECT_EQ(ReadBytes(output), (std::vector<std::uint8_t>{'o', 't', 'h', 'e', 'r'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
