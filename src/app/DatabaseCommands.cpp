@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <array>
@@ -94,7 +93,6 @@ void mnuFileNewClick(frmMain& window) {
     }
 
     app.database() = std::move(created);
-    window.hscPuzzle()->setMaximum(1);
     window.ShowPuzzle(1, true); // the board may still show a puzzle of the database open before
     showTitleInCaption(window);
     window.txtLetterBoard(0)->setFocus();
@@ -131,7 +129,6 @@ void mnuEditAddClick(frmMain& window) {
                                       MsgBoxStyle::Information, "Too Many Puzzles");
         return;
     }
-    window.hscPuzzle()->setMaximum(*added);
     window.ShowPuzzle(*added, false);
 }
 
@@ -147,10 +144,6 @@ void mnuEditDeleteClick(frmMain& window) {
         return;
     }
     deletePuzzle(database, window.CurrentPuzzle());
-
-    window.setHscPuzzleTag(false);
-    window.hscPuzzle()->setMaximum(window.hscPuzzle()->maximum() - 1);
-    window.setHscPuzzleTag(true);
     if (window.CurrentPuzzle() > 1) {
         window.setCurrentPuzzle(static_cast<std::int16_t>(window.CurrentPuzzle() - 1));
     }
@@ -162,7 +155,7 @@ void mnuEditClearClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.editBoard([](Board& board) { board = Board::Blank(); });
+        window.editBoard(window.commandName("mnuEditClear"), [](Board& board) { board = Board::Blank(); });
     }
 }
 
@@ -193,9 +186,6 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     }
     showTitleInCaption(window);
     window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
-    // The flag stays up: should the new range move the value, that puzzle is shown first.
-    window.hscPuzzle()->setMinimum(1);
-    window.hscPuzzle()->setMaximum(database.puzzleCount());
     window.ShowPuzzle(1, false);
 }
 
