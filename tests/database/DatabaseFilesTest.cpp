@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -556,30 +557,45 @@ std::variant<int, std::string> RunAsUnprivileged(const std::function<int()>& wor
 
 } // namespace
 
-// The real case: a folder without write permission, a file that anyone may write.
-TEST(SaveDatabase, FolderWithoutWritePermissionIsSavedInPlace) {
-    TempFolder folder;
-    ::chmod(folder.path().c_str(), 0755);
-    const std::filesystem::path locked = folder.path() / "locked";
-    std::filesystem::create_directory(locked);
-    const std::string path = PreviousFile(folder);
-    const std::string inside = (locked / "db.pdb").string();
-    std::filesystem::rename(path, inside);
-    ::chmod(inside.c_str(), 0666);
-    ::chmod(locked.c_str(), 0555);
-    const auto expected = EncodeDatabase(newDatabase(inside).Header, newDatabase(inside).Puzzles);
+// The real cases, as a user: a file that anyone may write, in a folder without write permission, or
+// in a sticky folder where only the file's owner may rename over it. Same file, new bytes, no leftovers.
+TEST(SaveDatabase, FolderThatRefusesIsSavedInPlace) {
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        bool needsAnotherOwner; // the file must belong to someone else than the user who saves
+    } scenes[] = {{"no write permission", 0555, false}, {"sticky", 01777, true}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        if (scene.needsAnotherOwner && ::geteuid() != 0) {
+            std::cout
+                << "The sticky folder case needs root, to save as another user than the file's owner.\n";
+            continue;
+        }
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), 0755);
+        const std::filesystem::path refusing = folder.path() / "refusing";
+        std::filesystem::create_directory(refusing);
+        const std::string inside = (refusing / "db.pdb").string();
+        WriteBytes(inside, std::vector<std::uint8_t>(500, 7));
+        ::chmod(inside.c_str(), 0666);
+        ::chmod(refusing.c_str(), scene.folderMode);
+        const auto before = StatOf(inside);
+        const auto expected = EncodeDatabase(newDatabase(inside).Header, newDatabase(inside).Puzzles);
 
-    const auto run = RunAsUnprivileged([&] {
-        ScriptedDialogs dialogs;
-        return SaveDatabase(newDatabase(inside), dialogs) == SaveOutcome::Saved ? 0 : 1;
-    });
-    ::chmod(locked.c_str(), 0755);
-    if (const auto* reason = std::get_if<std::string>(&run)) {
-        GTEST_SKIP() << *reason;
+        const auto run = RunAsUnprivileged([&] {
+            ScriptedDialogs dialogs;
+            return SaveDatabase(newDatabase(inside), dialogs) == SaveOutcome::Saved ? 0 : 1;
+        });
+        ::chmod(refusing.c_str(), 0755);
+        if (const auto* reason = std::get_if<std::string>(&run)) {
+            GTEST_SKIP() << *reason;
+        }
+        EXPECT_EQ(std::get<int>(run), 0);
+        EXPECT_EQ(ReadBytes(inside), expected);
+        EXPECT_EQ(StatOf(inside).st_ino, before.st_ino);
+        EXPECT_EQ(EntriesIn(refusing), 1u);
     }
-    EXPECT_EQ(std::get<int>(run), 0);
-    EXPECT_EQ(ReadBytes(inside), expected);
-    EXPECT_EQ(EntriesIn(locked), 1u);
 }
 
 // Only root may give a file to another user, so only root can set the scene.
