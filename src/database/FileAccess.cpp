@@ -256,7 +256,8 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder / temporaryName(target);
-        fd = g_calls->createExclusive(temporary.c_str(), 0666);
+        // Private until it takes the old file's mode, so the new bytes are never more open than the old.
+        fd = g_calls->createExclusive(temporary.c_str(), exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
             const int refusal = errno;
             if (exists && folderRefuses(refusal)) {
