@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -596,6 +598,29 @@ TEST(SaveDatabase, FolderThatRefusesIsSavedInPlace) {
         EXPECT_EQ(StatOf(inside).st_ino, before.st_ino);
         EXPECT_EQ(EntriesIn(refusing), 1u);
     }
+}
+
+// A file bound onto a name of its own (as a container gets it) cannot be renamed over: EBUSY.
+TEST(SaveDatabase, FileMountedOnItsOwnIsSavedInPlace) {
+    TempFolder folder;
+    const std::string real = PreviousFile(folder);
+    const std::string mounted = folder.file("mounted.pdb");
+    WriteBytes(mounted, {});
+    if (::mount(real.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "binding one file onto another needs the right to mount, which this test lacks ("
+                     << std::strerror(errno) << ")";
+    }
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mounted};
+
+    ScriptedDialogs dialogs;
+    const auto db = newDatabase(mounted);
+    EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Saved);
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_EQ(ReadBytes(real), EncodeDatabase(db.Header, db.Puzzles)); // through the mount, into the file
+    EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 
 // Only root may give a file to another user, so only root can set the scene.
