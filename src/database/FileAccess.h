@@ -13,8 +13,9 @@
 
 namespace quorbix {
 
-// True when the name leads to a file other than a folder. Anything but a regular file is not opened,
-// so that a FIFO cannot hold the caller up.
+// True when the name leads to a regular file that opens for reading, or to a FIFO, socket or device,
+// which is not opened, so that it cannot hold the caller up; false for a folder or a missing or
+// unreadable file.
 bool FileExists(const std::string& path);
 
 inline constexpr std::uint64_t kLargestReadableFile = 64ull << 20;
