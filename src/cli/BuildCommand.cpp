@@ -1,5 +1,6 @@
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "cli/OutputFile.h"
 #include "database/FileAccess.h"
 #include "database/PdbCodec.h"
 #include "interchange/PuzzleInput.h"
@@ -88,9 +89,8 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
 
     PuzzleDatabase database;
     AdoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
-    if (const auto reason =
-            ReplaceFileAtomically(options.output, EncodeDatabase(database.Header, database.Puzzles))) {
-        err << "quorbix-pdb: \"" << options.output << "\" could not be written: " << *reason << ".\n";
+    if (!writeOutputFile(options.output, EncodeDatabase(database.Header, database.Puzzles),
+                         options.force ? OutputMode::Replace : OutputMode::CreateNew, err)) {
         return ExitCode::Failed;
     }
     // What the editor would warn about when it saves the same database.

@@ -1,5 +1,6 @@
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "cli/OutputFile.h"
 #include "database/FileAccess.h"
 #include "interchange/PuzzleOutput.h"
 
@@ -14,16 +15,13 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         return ExitCode::Rejected;
     }
     const std::string text = interchange::writePuzzles(std::get<PuzzleDatabase>(opened), options.format);
-    if (options.output.empty()) {
+    if (options.output.empty() || namesStandardOutput(options.output)) {
         out << text;
         return ExitCode::Ok;
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (const auto reason = ReplaceFileAtomically(options.output, {bytes, text.size()})) {
-        err << "quorbix-pdb: \"" << options.output << "\" could not be written: " << *reason << ".\n";
-        return ExitCode::Failed;
-    }
-    return ExitCode::Ok;
+    return writeOutputFile(options.output, {bytes, text.size()}, OutputMode::Replace, err) ? ExitCode::Ok
+                                                                                           : ExitCode::Failed;
 }
 
 } // namespace quorbix::cli

@@ -1,6 +1,7 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
@@ -220,12 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorbix-pdb: standard input: line 3: the category \"Long category!!!\" is 16 characters "
                  "long; a category "
                  "holds at most 15\n"},
-        BadInput{"TitleCharacterWithoutByte",
-                 "text",
-                 "Fine\tALL IS WELL\n",
-                 "quorbix-pdb: standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the "
-                 "title): a puzzle database keeps only the characters of the Windows-1252 code page.\n",
-                 {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
+        BadInput{
+            "TitleCharacterWithoutByte",
+            "text",
+            "Fine\tALL IS WELL\n",
+            "quorbix-pdb: standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the "
+            "title): a puzzle database keeps only the characters of the Windows-1252 code page.\n",
+            {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
         BadInput{"CsvMissingField", "csv", "category,phrase\nFood,APPLE PIE\nDrink\n",
                  "quorbix-pdb: standard input: line 3: 1 field where the first line names 2 columns\n"},
         BadInput{"CsvQuotedLinesCountLines", "csv",
@@ -347,4 +349,24 @@ TEST(Build, TakesTheTitleFromTheInputOrSaysWhichItUsed) {
         const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
         EXPECT_EQ(TrimSpaces(decoded.header.name.view()), c.title);
     }
+}
+
+// Two builds to one new name: the one that publishes second finds the name taken and says so, even
+// though the name was free when it looked.
+TEST(Build, WithoutForceNeverReplacesAFileThatAppearedMeanwhile) {
+    TempFolder folder;
+    const std::string output = folder.file("new.pdb");
+    quorbix::testing::HookedFileSystemCalls calls;
+    calls.onRenameNoReplace = [&](const char* from, const char* to) {
+        WriteBytes(output, {'o', 't', 'h', 'e', 'r'}); // the other build's file
+        return calls.systemRenameNoReplace(from, to);
+    };
+    const ScopedFileSystemCalls seam(calls);
+    const auto result = Build(output, "X\tNEW\n", {"--format", "text", "--title", "New"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "quorbix-pdb: " + Quoted(output) + " already exists; give --force to replace it.\n");
+    EXPECT_EQ(ReadBytes(output), (std::vector<std::uint8_t>{'o', 't', 'h', 'e', 'r'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }

@@ -1,15 +1,21 @@
 // The real executable, as scripts run it: streams, exit codes, pipes and files left alone.
 
 #include "CliRun.h"
+#include "FileSystemDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 using quorbix::testing::DataFile;
+using quorbix::testing::kNoDeviceNode;
+using quorbix::testing::MakeDeviceNode;
+using quorbix::testing::MakeFifo;
 using quorbix::testing::ReadBytes;
 using quorbix::testing::RunBinary;
+using quorbix::testing::ShellQuoted;
 using quorbix::testing::TempFolder;
 using quorbix::testing::WriteBytes;
 
@@ -173,4 +179,66 @@ TEST(Tool, BuildReplacesAnExistingFileOnlyWithForce) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A FIFO would hold a reader or writer forever, and a device would be replaced by a regular file (or,
+// as root, /dev/null itself): both are refused at once, for reading and as an output.
+TEST(Tool, NamesThatAreNotRegularFilesAreRefused) {
+    TempFolder folder;
+    const std::string fifo = folder.file("fifo.pdb");
+    ASSERT_TRUE(MakeFifo(fifo));
+    std::vector<std::string> specials{fifo};
+    const std::string device = folder.file("null.pdb");
+    if (MakeDeviceNode(device)) {
+        specials.push_back(device);
+    } else {
+        std::cout << "The device node cases are left out: " << kNoDeviceNode << ".\n";
+    }
+    const std::string database = DataFile("three-puzzles.pdb");
+    for (const std::string& special : specials) {
+        SCOPED_TRACE(special);
+        const std::string notRead = "\"" + special + "\" could not be read: it is not a regular file.";
+        const std::string notWritten =
+            "quorbix-pdb: \"" + special + "\" could not be written: it is not a regular file.\n";
+        struct Case {
+            std::vector<std::string> args;
+            int status;
+            std::string said; // on either stream: check reports on standard output
+        };
+        const std::vector<Case> cases = {
+            {{"check", special}, 2, notRead + "\n\n"},
+            {{"export", special}, 2, "quorbix-pdb: " + notRead + "\n"},
+            {{"export", database, "-o", special}, 1, notWritten},
+            {{"build", special, "--force", "--from", "-", "--format", "text", "--title", "T"}, 1, notWritten},
+            {{"build", folder.file("out.pdb"), "--from", special, "--format", "text"},
+             1,
+             "quorbix-pdb: " + notRead + "\n"},
+        };
+        for (const Case& c : cases) {
+            const auto result = RunBinary(c.args, "X\tNEW\n");
+            EXPECT_EQ(result.status, c.status) << c.args[0];
+            EXPECT_EQ(result.out + result.err, c.said) << c.args[0];
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(special));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.pdb")));
+}
+
+TEST(Tool, StandardOutputCanBeNamedAsAnOutput) {
+    TempFolder folder;
+    const std::string database = DataFile("three-puzzles.pdb");
+    const std::string expected = RunBinary({"export", database, "--format", "text"}).out;
+    ASSERT_FALSE(expected.empty());
+    for (const std::string name : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(name);
+        // Into a pipe, as a script would use it.
+        const std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " +
+                                    ShellQuoted(QUORBIX_PDB) + " export " + ShellQuoted(database) +
+                                    " --format text -o " + name + " | cat > " +
+                                    ShellQuoted(folder.file("piped"));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ReadBytes(folder.file("piped")),
+                  std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("-")));
 }
