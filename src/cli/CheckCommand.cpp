@@ -42,7 +42,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            out << PlainLineEnds(failure->message) << "\n\n";
+            out << Shown(failure->message) << "\n\n";
             status = ExitCode::Rejected;
             continue;
         }
@@ -52,16 +52,16 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
         const auto repeats = RepeatedPhrases(database);
         const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
         if (!reported && repeats.empty()) {
-            out << path << ": OK, " << count << '\n';
+            out << Shown(path) << ": OK, " << count << '\n';
             continue;
         }
-        out << path << ": " << count << ", problems found\n";
+        out << Shown(path) << ": " << count << ", problems found\n";
         if (reported) {
-            out << PlainLineEnds(ProblemReport(path, problems)) << '\n';
+            out << Shown(ProblemReport(path, problems)) << '\n';
         }
         for (const auto& repeat : repeats) {
             out << "Puzzle " << repeat.puzzle << " repeats the phrase of puzzle " << repeat.earlier << ": \""
-                << repeat.phrase << "\".\n";
+                << Shown(repeat.phrase) << "\".\n";
         }
         out << '\n';
         status = std::max(status, ExitCode::Failed);

@@ -162,10 +162,61 @@ TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
         "\"            \"\r\n"
         "3,,,\"            \",\"              \",\"              \",\"            \"\r\n");
 
-    const auto text = RunInProcess({"export", "--format", "text", kThree});
+    PdbFixture fixture;
+    fixture.title = "Two Puzzles";
+    fixture.puzzles = {{"*            *", "    hello     ", "    world     ", "*            *", "Greeting"},
+                       {"*   the cat  *", "  sat on the  ", "     mat      ", "*            *", ""}};
+    TempFolder folder;
+    WriteBytes(folder.file("two.pdb"), fixture.bytes());
+    const auto text = RunInProcess({"export", "--format", "text", folder.file("two.pdb")});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out,
-              "# title: Three Puzzles\nGreeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
+    EXPECT_EQ(text.out, "# title: Two Puzzles\nGreeting\tHELLO WORLD\n\tTHE CAT SAT ON THE MAT\n");
+}
+
+// A text whose line would read back as another puzzle, or as none, leaves nothing written.
+TEST(Export, TextRefusesWhatWouldNotReadBack) {
+    const struct {
+        std::string title;
+        FixturePuzzle puzzle;
+        std::string reason;
+    } cases[] = {
+        {"Fine",
+         {"*            *", "              ", "              ", "*            *", "Blank"},
+         "puzzle 2 has no phrase, so its line would not read back as a puzzle"},
+        {"Fine",
+         {"*     ok     *", "              ", "              ", "*            *", "Tab\there"},
+         "the category of puzzle 2 holds the control character \\x09, which the text format cannot hold"},
+        {"Fine",
+         {"*  line\x0d\x0a   *", "              ", "              ", "*            *", "Cat"},
+         "the phrase of puzzle 2 holds the control character \\x0d, which the text format cannot hold"},
+        {"Bell\x07",
+         {"*     ok     *", "              ", "              ", "*            *", "Cat"},
+         "the title holds the control character \\x07, which the text format cannot hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TempFolder folder;
+        PdbFixture fixture;
+        fixture.title = c.title;
+        fixture.puzzles = {{"*     ok     *", "              ", "              ", "*            *", "First"},
+                           c.puzzle};
+        const std::string path = folder.file("in.pdb");
+        WriteBytes(path, fixture.bytes());
+        const auto piped = RunInProcess({"export", path, "--format", "text"});
+        EXPECT_EQ(piped.status, 1);
+        EXPECT_EQ(piped.out, "");
+        EXPECT_EQ(piped.err,
+                  "quorbix-pdb: " + c.reason + "; nothing was written. JSON and CSV hold every puzzle.\n");
+
+        const std::string output = folder.file("out.txt");
+        const auto written = RunInProcess({"export", path, "--format", "text", "-o", output});
+        EXPECT_EQ(written.status, 1);
+        EXPECT_EQ(written.err, "quorbix-pdb: " + c.reason + "; " + Quoted(output) +
+                                   " was not written. JSON and CSV hold every puzzle.\n");
+        EXPECT_FALSE(std::filesystem::exists(output));
+        // JSON holds the same puzzle, escaped as JSON escapes.
+        EXPECT_EQ(RunInProcess({"export", path}).status, 0);
+    }
 }
 
 TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {
