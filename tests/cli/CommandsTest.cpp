@@ -57,6 +57,36 @@ TEST(Info, GivesTitleCountsAndProblemsOfEachFile) {
     EXPECT_EQ(objects[1]["puzzles"], 255);
 }
 
+TEST(InfoAndCheck, ShowControlCharactersEscaped) {
+    TempFolder folder;
+    PdbFixture fixture;
+    fixture.title = "Red\x1b[31m\x9d";
+    fixture.puzzles = {{"*  bell\x07     *", "              ", "              ", "*            *", "Cat"},
+                       {"*  bell\x07     *", "              ", "              ", "*            *", "Cat"}};
+    const std::string path = folder.file("a\x1b]0;b.pdb");
+    WriteBytes(path, fixture.bytes());
+    const std::string shown = folder.file("a\\x1b]0;b.pdb");
+
+    const auto info = RunInProcess({"info", path});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out, shown + "\n  title: Red\\x1b[31m\\x9d\n  puzzles: 2\n  blank puzzles: 0\n"
+                                "  puzzles missing a category: 0\n");
+    const auto json = RunInProcess({"info", "--json", path});
+    EXPECT_NE(json.out.find(R"("title":"Red\u001b[31m)"), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find('\x1b'), std::string::npos) << json.out;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["title"], "Red\x1b[31m\u009d");
+    EXPECT_EQ(nlohmann::json::parse(json.out)["path"], path);
+
+    const auto check = RunInProcess({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, shown + ": 2 puzzles, problems found\n"
+                                 "Puzzle 2 repeats the phrase of puzzle 1: \"BELL\\x07\".\n\n");
+    // A file that cannot be read is named escaped as well.
+    const auto missing = RunInProcess({"info", folder.file("gone\x1b[2J.pdb")});
+    EXPECT_EQ(missing.err, "quorbix-pdb: \"" + folder.file("gone\\x1b[2J.pdb") +
+                               "\" could not be read: No such file or directory.\n");
+}
+
 struct CheckCase {
     const char* name;
     std::vector<std::string> files;
