@@ -52,6 +52,38 @@ bool IsBoardCharacter(char upperCased) {
            kPunctuation.find(upperCased) != std::string_view::npos;
 }
 
+std::optional<char> boardCharacterOf(char32_t typed) {
+    const std::optional<unsigned char> byte = cp1252::FromUnicode(typed);
+    if (!byte) {
+        return std::nullopt;
+    }
+    const char upper = cp1252::ToUpper(static_cast<char>(*byte));
+    return IsBoardCharacter(upper) ? std::optional<char>(upper) : std::nullopt;
+}
+
+std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8) {
+    if (!IsCell(cell)) {
+        return cell;
+    }
+    for (const char32_t typed : cp1252::Utf8ToCodePoints(utf8)) {
+        if (const std::optional<char> character = boardCharacterOf(typed)) {
+            board.cells[static_cast<std::size_t>(cell)].assign(1, *character);
+            cell = static_cast<std::int16_t>((cell + 1) % kCellCount);
+        }
+    }
+    return cell;
+}
+
+std::string categoryTyped(std::size_t length, std::string_view utf8) {
+    std::string accepted;
+    for (const char32_t typed : cp1252::Utf8ToCodePoints(utf8)) {
+        if (length + accepted.size() < kCategoryTypingLimit && boardCharacterOf(typed)) {
+            accepted += static_cast<char>(typed); // the alphabet and its lower case are ASCII
+        }
+    }
+    return accepted;
+}
+
 std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key) {
     for (const ArrowRule& rule : kArrowMap) {
         if (rule.key == key && cell >= rule.first && cell <= rule.last) {

@@ -5,8 +5,11 @@
 #include "board/BoardModel.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,6 +18,20 @@ namespace quorbix {
 // The 50-character board alphabet: A-Z, space, ! @ # $ % ^ & * ( ) - + = / : ; " ' , . < > ?
 // Callers pass the typed character already upper-cased, so a lower-case letter counts as its capital.
 bool IsBoardCharacter(char upperCased);
+// The board character a typed character stands for: its capital, when that is in the alphabet.
+std::optional<char> boardCharacterOf(char32_t typed);
+
+// Types UTF-8 text into the board from `cell` as keys typed one after another would: a character of
+// the alphabet (a lower-case letter as its capital) fills the cell and moves on to the next, from
+// cell 51 to cell 0; any other character is refused and moves nothing. Returns the cell that typing
+// goes on in; a cell outside 0..51 takes nothing.
+std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8);
+
+// Typing stops in the category box once it holds this many characters; a paste is not limited.
+inline constexpr std::size_t kCategoryTypingLimit = 15;
+// What typing UTF-8 text into the category box, which already holds `length` characters, puts into
+// it: the characters of the alphabet as typed (the box keeps lower case) while it holds fewer than 15.
+std::string categoryTyped(std::size_t length, std::string_view utf8);
 
 enum class ArrowKey { Left, Up, Right, Down };
 // The cell an arrow key moves to from `cell`, wrapping at the board's edges; a cell outside 0..51

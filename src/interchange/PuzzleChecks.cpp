@@ -3,6 +3,7 @@
 #include "board/BoardKeys.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "database/DatabaseRules.h"
 #include "interchange/PuzzleTexts.h"
 #include "text/Windows1252.h"
 
@@ -12,7 +13,6 @@ namespace quorbix::interchange {
 namespace {
 
 constexpr std::size_t kTitleField = 32; // what a file's title may fill
-constexpr std::size_t kTitleTyped = 31; // what Change Database Title keeps
 constexpr std::size_t kRowField = 15;
 constexpr std::size_t kCategoryField = 15;
 
@@ -56,25 +56,35 @@ bool PuzzleChecks::withoutControls(const std::string& place, const std::string& 
 }
 
 void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool fromFile) {
-    const auto text = bytes(place, "the title", utf8);
-    if (!text || !withoutControls(place, "the title", *text)) {
-        return;
+    // A title read from a file may fill its whole field; one typed is cut as the editor cuts it.
+    if (fromFile) {
+        const auto text = bytes(place, "the title", utf8);
+        if (!text || !withoutControls(place, "the title", *text)) {
+            return;
+        }
+        if (text->size() <= kTitleField) {
+            header().name = *text;
+            m_list.titled = true;
+            return;
+        }
     }
-    if (fromFile && text->size() <= kTitleField) {
-        header().name = *text;
+    const TypedTitle typed = typedTitle(utf8);
+    if (const auto* refused = std::get_if<TitleRefused>(&typed)) {
+        fail(place, refused->message);
+    } else if (const auto* accepted = std::get_if<TitleAccepted>(&typed)) {
+        if (!withoutControls(place, "the title", accepted->bytes)) {
+            return;
+        }
+        if (accepted->typedCharacters > kTypedTitleCharacters) {
+            warn("the title is " + std::to_string(accepted->typedCharacters) +
+                 " characters long; it keeps its first " + std::to_string(kTypedTitleCharacters) +
+                 ", as in the editor");
+        }
+        header().name = accepted->bytes;
         m_list.titled = true;
-        return;
-    }
-    if (TrimSpaces(*text).empty()) {
+    } else {
         warn("the title given is blank, so the title stays " + inQuotes(TitleText(header())));
-        return;
     }
-    if (text->size() > kTitleTyped) {
-        warn("the title is " + std::to_string(text->size()) +
-             " characters long; it keeps its first 31, as in the editor");
-    }
-    header().name = std::string_view(*text).substr(0, kTitleTyped);
-    m_list.titled = true;
 }
 
 void PuzzleChecks::counted(const std::string& place) {

@@ -29,6 +29,8 @@ bool IsControl(char byte);
 // The text (UTF-8) with each C0 control, DEL and C1 control written as \xHH, so that it shows as it is
 // and changes nothing on a terminal; every other character, malformed UTF-8 included, is left alone.
 std::string EscapeControls(std::string_view utf8);
+// The characters of UTF-8 text; each malformed sequence becomes U+FFFD, which has no byte.
+std::u32string Utf8ToCodePoints(std::string_view utf8);
 
 // Case of letters in this code page; every other byte passes unchanged.
 char ToUpper(char byte);

@@ -191,6 +191,7 @@ struct BadInput {
     const char* format;
     std::string input;
     std::string errors; // every line before the closing "was not written"
+    std::vector<std::string> options = {};
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) {
@@ -202,7 +203,9 @@ class BuildRefuses : public ::testing::TestWithParam<BadInput> {};
 TEST_P(BuildRefuses, NamesWhereAndWhatAndWritesNothing) {
     TempFolder folder;
     const std::string output = folder.file("out.pdb");
-    const auto result = Build(output, GetParam().input, {"--format", GetParam().format});
+    std::vector<std::string> options{"--format", GetParam().format};
+    options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+    const auto result = Build(output, GetParam().input, options);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     const std::string closing = Quoted(output) + " was not written.\n";
@@ -240,6 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorbix-pdb: standard input: line 3: the category \"Long category!!!\" is 16 characters "
                  "long; a category "
                  "holds at most 15\n"},
+        BadInput{"TitleCharacterWithoutByte",
+                 "text",
+                 "Fine\tALL IS WELL\n",
+                 "quorbix-pdb: standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the "
+                 "title): a puzzle database keeps only the characters of the Windows-1252 code page.\n",
+                 {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
         BadInput{"CsvMissingField", "csv", "category,phrase\nFood,APPLE PIE\nDrink\n",
                  "quorbix-pdb: standard input: line 3: 1 field where the first line names 2 columns\n"},
         BadInput{"CsvQuotedLinesCountLines", "csv",
