@@ -8,6 +8,7 @@
 #include "text/Windows1252.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quorbix::interchange {
 namespace {
@@ -247,6 +248,24 @@ PuzzleList readPuzzles(std::string_view text, TextFormat format) {
         break;
     }
     return readText(text);
+}
+
+std::optional<TextFormat> formatOfName(std::string_view path) {
+    const std::string extension = cp1252::ToLower(std::filesystem::path(path).extension().string());
+    if (extension == ".json") {
+        return TextFormat::Json;
+    }
+    if (extension == ".csv") {
+        return TextFormat::Csv;
+    }
+    if (extension == ".txt" || extension == ".text" || extension == ".tsv") {
+        return TextFormat::Text;
+    }
+    return std::nullopt;
+}
+
+std::string errorText(const InputError& error) {
+    return error.place.empty() ? error.message : error.place + ": " + error.message;
 }
 
 void ApplyTitle(PuzzleList& list, std::string_view utf8Title) {
