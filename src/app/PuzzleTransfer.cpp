@@ -93,13 +93,21 @@ void mnuFileExportClick(frmMain& window) {
                        MsgBoxStyle::Exclamation, kExportTitle);
         return;
     }
+    // Some puzzles have no line in the text format; say so before asking to replace a file.
+    const auto written = interchange::writePuzzles(database, *format);
+    if (const auto* refused = std::get_if<interchange::OutputError>(&written)) {
+        dialogs.MsgBox("The puzzles were not exported: " + refused->message + "." + kCrLf + kCrLf +
+                           "No file was changed.  CSV and JSON hold every puzzle.",
+                       MsgBoxStyle::Exclamation, kExportTitle);
+        return;
+    }
+    const std::string& text = std::get<std::string>(written);
     const bool replacing = FileExists(path);
     if (replacing && dialogs.MsgBox("The file named " + quoted(path) + " already exists." + kCrLf + kCrLf +
                                         "Do you wish to overwrite it?",
                                     MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
         return;
     }
-    const std::string text = interchange::writePuzzles(database, *format);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     // Without the user's Yes, a file that appears under the name meanwhile is not replaced.
     if (const auto failure = replacing ? ReplaceFile(path, bytes) : CreateNewFile(path, bytes)) {

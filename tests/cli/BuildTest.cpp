@@ -96,15 +96,38 @@ TEST(BuildRoundTrip, ExportedJsonBuildsTheFileTheEditorWouldSave) {
 
 TEST(BuildRoundTrip, CsvAndTextExportsBuildTheSamePuzzles) {
     TempFolder folder;
-    for (const std::string format : {"csv", "text"}) {
-        const std::string exported = Export(DataFile("three-puzzles.pdb"), format);
-        const std::string output = folder.file(format + ".pdb");
+    // A category that starts like a comment, and one that starts like a title.
+    PdbFixture fixture;
+    fixture.title = "# Hash tags";
+    fixture.puzzles = {
+        {"*            *", "    hello     ", "    world     ", "*            *", "#1 Greeting"},
+        {"*   so long  *", "              ", "              ", "*            *", "# title: X"},
+        {"*   the cat  *", "  sat on the  ", "     mat      ", "*            *", "Phrase"},
+    };
+    WriteBytes(folder.file("hash.pdb"), fixture.bytes());
+    const struct {
+        std::string format;
+        std::string source;
+        std::string cutAt; // the exported puzzles from here on are left out
+    } cases[] = {
         // The blank third puzzle has no phrase to lay out; the others are rebuilt from their words.
-        std::string input = exported.substr(0, exported.rfind(format == "csv" ? "3," : "\t\n"));
-        const auto result = Build(output, input, {"--format", format});
-        ASSERT_EQ(result.status, 0) << format << "\n" << result.err;
-        EXPECT_EQ(Export(output, format), input) << format;
+        {"csv", DataFile("three-puzzles.pdb"), "3,"},
+        {"csv", folder.file("hash.pdb"), ""},
+        {"text", folder.file("hash.pdb"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format + " " + c.source);
+        const std::string exported = Export(c.source, c.format);
+        const std::string output = folder.file("built.pdb");
+        std::string input = c.cutAt.empty() ? exported : exported.substr(0, exported.rfind(c.cutAt));
+        const auto result = Build(output, input, {"--format", c.format, "--force"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(Export(output, c.format), input);
+        const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+        EXPECT_EQ(decoded.puzzles.size(), std::count(input.begin(), input.end(), '\n') - 1);
     }
+    EXPECT_EQ(Export(folder.file("hash.pdb"), "text"), "# title: # Hash tags\n #1 Greeting\tHELLO WORLD\n # "
+                                                       "title: X\tSO LONG\nPhrase\tTHE CAT SAT ON THE MAT\n");
 }
 
 TEST(Build, TextLaysOutEachPhraseAndCutsTheTitleAsTheEditorDoes) {
@@ -232,8 +255,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorbix-pdb: standard input: line 3: 1 field where the first line names 2 columns\n"},
         BadInput{"CsvQuotedLinesCountLines", "csv",
                  "category,phrase\n\"Two\nlines\",OK\nFood,\"A \"\"B\"\" ~\"\n",
+                 // A line break is no character of a category, but the lines it spans still count.
+                 "quorbix-pdb: standard input: line 2: the category holds the control character \\x0a "
+                 "(character 4); titles and categories hold none, so that every format writes them whole\n"
                  "quorbix-pdb: standard input: line 4: The character \"~\" at position 7 cannot be placed on "
                  "the board.\n"},
+        BadInput{
+            "ControlCharacters", "json",
+            "{\"title\": \"\\u001b[31mRed\", \"puzzles\": [{\"phrase\": \"OK\", \"category\": \"A\\tB\"},\n"
+            "  {\"phrase\": \"OK\", \"category\": \"C1 \\u0090\"}, {\"phrase\": \"OK\", \"category\": "
+            "\"Fine\"}]}",
+            "quorbix-pdb: standard input: title: the title holds the control character \\x1b (character 1); "
+            "titles and categories hold none, so that every format writes them whole\n"
+            "quorbix-pdb: standard input: puzzle 1: the category holds the control character \\x09 "
+            "(character 2); titles and categories hold none, so that every format writes them whole\n"
+            "quorbix-pdb: standard input: puzzle 2: the category holds the control character \\x90 "
+            "(character 4); titles and categories hold none, so that every format writes them whole\n"},
         BadInput{"CsvHeader", "csv", "category,words\n",
                  "quorbix-pdb: standard input: line 1: unknown column \"words\"; the columns are number, "
                  "category, phrase, "
@@ -273,6 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
             "quorbix-pdb: standard input: header: \"creationDate\" is 0; the editor opens only databases "
             "whose "
             "creationDate is 114377902\n"},
+        BadInput{"JsonNumberTooLarge", "json", "{\"header\": {\"attributes\": 1e400}}",
+                 "quorbix-pdb: standard input: parse error at line 1, column 31: number overflow parsing "
+                 "'1e400'\n"},
+        BadInput{"JsonNulByte", "json", std::string("{\"puzzles\": [{\"phrase\": \"OK\"}]}\n") + '\0' + "{",
+                 "quorbix-pdb: standard input: parse error at line 2, column 1: a NUL byte, which JSON never "
+                 "holds\n"},
+        BadInput{"JsonKeyTwiceInAPuzzle", "json",
+                 R"({"puzzles": [{"phrase": "OK"}, {"phrase": "OK", "category": "A", "phrase": "NO"}]})",
+                 "quorbix-pdb: standard input: puzzle 2: the field \"phrase\" is given twice\n"},
+        BadInput{"JsonKeyTwiceInTheHeader", "json",
+                 R"({"header": {"version": 0, "version": 1}, "puzzles": [{"phrase": "OK"}]})",
+                 "quorbix-pdb: standard input: header: the field \"version\" is given twice\n"},
+        BadInput{"JsonKeyTwiceAtTheTop", "json", R"({"title": "A", "puzzles": [], "title": "B"})",
+                 "quorbix-pdb: standard input: the field \"title\" is given twice\n"},
         BadInput{"JsonNoPuzzles", "json", R"({"title": "Empty", "puzzles": []})",
                  "quorbix-pdb: standard input: no puzzles are given; a database holds at least one\n"}),
     [](const auto& info) { return std::string(info.param.name); });

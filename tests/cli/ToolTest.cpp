@@ -242,3 +242,73 @@ TEST(Tool, StandardOutputCanBeNamedAsAnOutput) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("-")));
 }
+
+TEST(Tool, ExportKeepsExistingFilesAndNeverItsInput) {
+    TempFolder folder;
+    const std::string database = folder.file("db.pdb");
+    WriteBytes(database, ReadBytes(DataFile("three-puzzles.pdb")));
+    const std::string other = folder.file("other.json");
+    const std::vector<std::uint8_t> kept{'k', 'e', 'p', 't'};
+    WriteBytes(other, kept);
+    std::filesystem::create_symlink(database, folder.file("link.pdb"));
+
+    const std::string exists = "quorbix-pdb: \"" + other + "\" already exists; give --force to replace it.\n";
+    const auto itself = [](const std::string& path) {
+        return "quorbix-pdb: \"" + path +
+               "\" is the database being exported; export never writes over its input.\n";
+    };
+    const struct {
+        std::vector<std::string> more;
+        std::string output;
+        std::string err;
+    } refused[] = {
+        {{}, other, exists},
+        {{"--format", "text"}, other, exists},
+        {{}, database, itself(database)},
+        {{"--force"}, database, itself(database)},
+        {{"--force", "--format", "csv"}, folder.file("./db.pdb"), itself(folder.file("./db.pdb"))},
+        {{"--force"}, folder.file("link.pdb"), itself(folder.file("link.pdb"))},
+    };
+    const auto before = ReadBytes(database);
+    for (const auto& c : refused) {
+        std::vector<std::string> args{"export", database, "-o", c.output};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const auto result = RunBinary(args);
+        EXPECT_EQ(result.status, 1) << c.output;
+        EXPECT_EQ(result.err, c.err);
+    }
+    EXPECT_EQ(ReadBytes(database), before);
+    EXPECT_EQ(ReadBytes(other), kept);
+
+    const auto forced = RunBinary({"export", database, "-o", other, "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.err, "");
+    const auto json = ReadBytes(other);
+    EXPECT_EQ(std::string(json.begin(), json.end()), RunBinary({"export", database}).out);
+}
+
+TEST(Tool, BuildInputIsCappedLikeAFile) {
+    TempFolder folder;
+    const std::string output = folder.file("out.pdb");
+    // An endless standard input is refused at the cap instead of filling memory.
+    const std::string command = ShellQuoted(QUORBIX_PDB) + " build " + ShellQuoted(output) +
+                                " --from - </dev/zero 2>" + ShellQuoted(folder.file("err"));
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const auto err = ReadBytes(folder.file("err"));
+    EXPECT_EQ(std::string(err.begin(), err.end()),
+              "quorbix-pdb: standard input could not be read: it is more than 67108864 bytes long, far more "
+              "than any puzzle database.\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    // A file one byte over the cap gets the same words.
+    const std::string big = folder.file("big.json");
+    std::filesystem::resize_file((WriteBytes(big, {}), big), (64u << 20) + 1);
+    const auto file = RunBinary({"build", output, "--from", big});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, "quorbix-pdb: \"" + big +
+                            "\" could not be read: the file is 67108865 bytes long, far "
+                            "more than any puzzle database.\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
