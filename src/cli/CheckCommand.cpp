@@ -17,7 +17,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
     auto checker =
         options.spelling ? LoadSpellChecker(options) : std::variant<spelling::SpellChecker, std::string>{};
     if (const auto* reason = std::get_if<std::string>(&checker)) {
-        err << *reason << '\n';
+        err << "quorbix-pdb: " << Shown(*reason) << '\n';
         return ExitCode::Rejected;
     }
     SpellingReport spellingReport(std::get<spelling::SpellChecker>(checker));
@@ -25,7 +25,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            out << PlainLineEnds(failure->message) << "\n\n";
+            out << Shown(failure->message) << "\n\n";
             status = ExitCode::Rejected;
             continue;
         }
@@ -40,17 +40,17 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
                              : std::vector<spelling::PuzzleMisspellings>{};
         const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
         if (!reported && found.counts.repeats == 0 && misspelled.empty()) {
-            out << path << ": OK, " << count << '\n';
+            out << Shown(path) << ": OK, " << count << '\n';
             continue;
         }
-        out << path << ": " << count << ", problems found\n";
+        out << Shown(path) << ": " << count << ", problems found\n";
         if (reported) {
-            out << PlainLineEnds(ProblemReport(path, problems)) << '\n';
+            out << Shown(ProblemReport(path, problems)) << '\n';
         }
         for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
             if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {
                 out << "Puzzle " << i << " repeats the phrase of puzzle " << earlier << ": \""
-                    << PhraseText(database.Puzzles(i)) << "\".\n";
+                    << Shown(PhraseText(database.Puzzles(i))) << "\".\n";
             }
         }
         spellingReport.write(misspelled, out);

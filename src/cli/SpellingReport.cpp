@@ -1,5 +1,6 @@
 #include "cli/SpellingReport.h"
 
+#include "cli/CommandIo.h"
 #include "spelling/PersonalWordList.h"
 #include "text/Windows1252.h"
 
@@ -60,8 +61,10 @@ void SpellingReport::write(const std::vector<spelling::PuzzleMisspellings>& foun
                     place->second += (place->second.empty() ? "" : ", ") + cp1252::BytesToUtf8(suggestion);
                 }
             }
-            out << "Puzzle " << puzzle.puzzle << ": " << cp1252::BytesToUtf8(word) << " is misspelled ("
-                << (place->second.empty() ? "no suggestions" : "suggestions: " + place->second) << ").\n";
+            out << "Puzzle " << puzzle.puzzle << ": " << Shown(cp1252::BytesToUtf8(word))
+                << " is misspelled ("
+                << (place->second.empty() ? "no suggestions" : "suggestions: " + Shown(place->second))
+                << ").\n";
         }
     }
 }

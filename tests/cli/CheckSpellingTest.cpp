@@ -114,7 +114,7 @@ TEST(CheckSpelling, RefusesToLookCleanWithoutADictionary) {
         const auto result = RunInProcess({"check", "--spelling", "--dictionary", c.dictionary, misspelled});
         EXPECT_EQ(result.status, 2) << c.dictionary;
         EXPECT_EQ(result.out, "") << c.dictionary;
-        EXPECT_EQ(result.err.rfind(c.reason, 0), 0u) << result.err;
+        EXPECT_EQ(result.err.rfind("quorbix-pdb: " + c.reason, 0), 0u) << result.err;
     }
 }
 
