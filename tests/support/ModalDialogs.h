@@ -37,9 +37,6 @@ void whenShown(const std::string& what, std::function<Shown*()> find, std::funct
             }
             poll->stop();
             poll->deleteLater();
-            // A poll that was due long before the widget showed comes first; the window system's
-            // news that it is shown and active has to be through before the user's hand is.
-            QCoreApplication::processEvents();
             act(*shown);
             if (shown->isVisible()) {
                 ADD_FAILURE() << what << " is still open";
@@ -62,10 +59,17 @@ void whenModalShown(const std::string& what, std::function<void(Dialog&)> act,
         std::move(act), patienceMs);
 }
 
-// The next popup menu, such as a context menu.
+// The next popup menu, such as a context menu. A menu that took its time to fill (a spell checker's
+// suggestions) is found by a poll overdue since before it showed, ahead of the window system's news
+// that it is up; that news goes first, else it would come after the menu closed and take the focus
+// from the window.
 inline void whenMenuShown(const std::string& what, std::function<void(QMenu&)> act, int patienceMs = 5000) {
     whenShown<QMenu>(
-        what, [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, std::move(act),
+        what, [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+        [act = std::move(act)](QMenu& menu) {
+            QCoreApplication::processEvents();
+            act(menu);
+        },
         patienceMs);
 }
 
