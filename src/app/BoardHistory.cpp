@@ -99,6 +99,7 @@ void BoardHistory::record(const View& before, bool categoryTyping) {
     View after = current(m_window.readBoard());
     if (after.board != before.board) {
         m_steps.push(new BoardStep(*this, before, std::move(after), categoryTyping));
+        emit m_window.boardEdited();
     }
 }
 
@@ -109,6 +110,7 @@ void BoardHistory::show(const View& view) {
     if (view.inCategory) {
         m_window.txtCategory()->setFocus(Qt::OtherFocusReason);
     }
+    emit m_window.boardEdited();
 }
 
 } // namespace quorbix

@@ -11,6 +11,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeysFirst.h"
 #include "app/PhraseCommand.h"
+#include "app/PuzzleListCommands.h"
 #include "app/TextBytes.h"
 #include "app/Twips.h"
 
@@ -85,6 +86,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     connectEditCommands(*this);
     connectHelpMenu(*this);
     connectPhraseCommand(*this);
+    connectPuzzleListCommands(*this);
     loadForm();
 }
 
@@ -247,6 +249,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
         setEditingEnabled(true);
     }
     m_hscPuzzleTag = true;
+    emit puzzleShown(PuzzleNumber);
 }
 
 void frmMain::hscPuzzleChange(int value) {

@@ -66,6 +66,12 @@ public:
     // A menu item by its name, e.g. action("mnuFileSave").
     QAction* action(const char* name) const;
 
+signals:
+    // The board shown changed through an edit, its Undo or its Redo.
+    void boardEdited();
+    // ShowPuzzle showed a puzzle (after storing the one shown before, unless it was discarded).
+    void puzzleShown(int PuzzleNumber);
+
 protected:
     // The unload handler: the exit question, then store, save and end.
     void closeEvent(QCloseEvent* event) override;

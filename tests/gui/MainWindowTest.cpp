@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 22);
+    EXPECT_EQ(commands, 24);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -115,6 +115,9 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
         {"mnuEditSep6", "-", ""},
         {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
+        {"mnuEditSep7", "-", ""},
+        {"mnuEditFind", "&Find Puzzle...", "Ctrl+F"},
+        {"mnuEditGoTo", "&Go To Puzzle...", "Ctrl+G"},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
         {"mnuHelpSep1", "-", ""},

@@ -101,7 +101,7 @@ TEST_F(PhraseLayoutTest, CtrlPWorksFromTheCategoryBox) {
 
 class EditingCommandsTest : public testing::WindowTest {};
 
-TEST_F(EditingCommandsTest, LayOutPhraseIsEnabledAfterTheThirteenAndUndoRedoOnlyWithAHistory) {
+TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUndoRedoOnlyWithAHistory) {
     std::vector<QString> enabled;
     for (QAction* action : window.findChildren<QAction*>()) {
         QObject::connect(action, &QAction::enabledChanged, action, [&enabled, action](bool on) {
@@ -117,7 +117,7 @@ TEST_F(EditingCommandsTest, LayOutPhraseIsEnabledAfterTheThirteenAndUndoRedoOnly
     openFixture("three-puzzles.pdb");
 
     std::vector<QString> expected(kEditingCommands.begin(), kEditingCommands.end());
-    expected.emplace_back("mnuEditLayout");
+    expected.insert(expected.end(), kLaterEditingCommands.begin(), kLaterEditingCommands.end());
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled()); // nothing done yet
     EXPECT_FALSE(window.action("mnuEditRedo")->isEnabled());
