@@ -1,11 +1,15 @@
 #include "board/PuzzleProblems.h"
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
-#include "cli/DatabaseViews.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace quorbix::cli {
+
+using interchange::PhraseText;
+using interchange::Plural;
 
 int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
     int status = ExitCode::Ok;

@@ -210,7 +210,8 @@ TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
 
     const auto text = RunInProcess({"export", "--format", "text", kThree});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "Greeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
+    EXPECT_EQ(text.out,
+              "# title: Three Puzzles\nGreeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
 }
 
 TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {
@@ -237,7 +238,7 @@ TEST(Export, RejectedFileIsExplainedAndNothingIsWritten) {
     const std::string output = folder.file("out.json");
     const auto result = RunInProcess({"export", DataFile("other-palm-database.pdb"), "-o", output});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, Quoted(DataFile("other-palm-database.pdb")) +
+    EXPECT_EQ(result.err, "quorbix-pdb: " + Quoted(DataFile("other-palm-database.pdb")) +
                               " does not appear to be a Quorbix Puzzle Database.\n");
     EXPECT_FALSE(std::filesystem::exists(output));
 }
