@@ -278,7 +278,7 @@ TEST_F(PuzzleListTest, FollowsTheBoardAsItChangesWithoutStoringIt) {
         "type");
 }
 
-TEST_F(PuzzleListTest, AddDeleteAndOpenRefreshIt) {
+TEST_F(PuzzleListTest, AddDeleteTitleOpenAndNewRefreshIt) {
     frmPuzzleList& list = openList();
     backToTheBoard();
     focusCell(0);
@@ -305,6 +305,16 @@ TEST_F(PuzzleListTest, AddDeleteAndOpenRefreshIt) {
                                             "3|||blank, no category"}));
     EXPECT_EQ(list.windowTitle(), "Puzzle List - Three Puzzles");
     EXPECT_EQ(currentNumber(list), 1);
+
+    dialogs.type("Moon Book");
+    window.action("mnuEditTitle")->trigger();
+    EXPECT_EQ(list.windowTitle(), "Puzzle List - Moon Book");
+
+    dialogs.choose(folder.file("new.pdb")).type("Fresh");
+    window.action("mnuFileNew")->trigger();
+    EXPECT_EQ(rowsShown(list), QStringList{"1|||blank, no category"});
+    EXPECT_EQ(list.lblSummary()->text(), "1 puzzle: 1 blank, 1 without a category");
+    EXPECT_EQ(list.windowTitle(), "Puzzle List - Fresh");
 }
 
 TEST_F(PuzzleListTest, GoToAsksForANumberAndShowsThatPuzzle) {
