@@ -15,6 +15,11 @@ void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
     row.category = textFromBytes(TrimSpaces(puzzle.Category.view()));
 }
 
+// The one place where a puzzle's problems become the list's words.
+QString problemText(const PuzzleProblems& problems) {
+    return textFromBytes(ProblemWords(problems));
+}
+
 } // namespace
 
 void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
@@ -25,7 +30,7 @@ void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
         m_rows.assign(m_puzzles.size(), {});
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             showTexts(m_rows[i], m_puzzles[i]);
-            m_rows[i].problems = textFromBytes(ProblemWords(m_found.puzzles[i]));
+            m_rows[i].problems = problemText(m_found.puzzles[i]);
         }
         endResetModel();
         emit summaryChanged();
@@ -71,7 +76,7 @@ void PuzzleListModel::findProblems(int changedFirst, int changedLast) {
         const int row = static_cast<int>(i);
         bool changed = row >= changedFirst && row <= changedLast;
         if (found.puzzles[i] != m_found.puzzles[i]) {
-            m_rows[i].problems = textFromBytes(ProblemWords(found.puzzles[i]));
+            m_rows[i].problems = problemText(found.puzzles[i]);
             changed = true;
         }
         if (changed && runStart < 0) {

@@ -29,8 +29,9 @@ const QString kSettingsOrganization = QStringLiteral("Velmora");
 const QString kSettingsApplication = QStringLiteral("Quorbix Puzzle Editor");
 const QString kGeometryKey = QStringLiteral("PuzzleList/geometry");
 
-bool isEnter(const QKeyEvent& key) {
-    return key.modifiers() == Qt::NoModifier && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+// The key alone; the keypad's Enter and arrows count as the others.
+bool isKey(const QKeyEvent& key, Qt::Key wanted) {
+    return key.key() == wanted && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace
@@ -186,15 +187,15 @@ bool frmPuzzleList::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (isEnter(key)) {
+    if (isKey(key, Qt::Key_Return) || isKey(key, Qt::Key_Enter)) {
         showPuzzleAt(m_view->currentIndex());
         return true;
     }
-    if (watched == m_filter && key.key() == Qt::Key_Down && key.modifiers() == Qt::NoModifier) {
+    if (watched == m_filter && isKey(key, Qt::Key_Down)) {
         m_view->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (watched == m_view && key.key() == Qt::Key_Up && m_view->currentIndex().row() <= 0) {
+    if (watched == m_view && isKey(key, Qt::Key_Up) && m_view->currentIndex().row() <= 0) {
         m_filter->setFocus(Qt::BacktabFocusReason);
         return true;
     }

@@ -211,7 +211,7 @@ TEST_F(PuzzleListTest, KeyboardFromCtrlFToEscape) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     EXPECT_EQ(currentNumber(list), 3);
-    press(Qt::Key_Enter);
+    press(Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter
     EXPECT_EQ(window.CurrentPuzzle(), 3);
     press(Qt::Key_Up);
     press(Qt::Key_Up);
