@@ -301,7 +301,7 @@ public:
         }
         const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
         std::filesystem::create_directories(m_folder);
-        m_ok = !ReplaceFileAtomically(m_path, bytes).has_value();
+        m_ok = !ReplaceFile(m_path, bytes).has_value();
     }
     ~ListDatabase() {
         std::error_code ignored;
