@@ -1,76 +1,88 @@
 #include "app/DatabaseCommands.h"
 
-#include "database/DatabaseFiles.h"
+#include "app/DatabaseFileDialogs.h"
 #include "app/EditorApp.h"
-#include "database/FileAccess.h"
 #include "app/TextBytes.h"
-#include "text/Windows1252.h"
 #include "app/frmMain.h"
+#include "database/DatabaseFiles.h"
+#include "text/Windows1252.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 
 #include <array>
+#include <variant>
 
 namespace quorbix {
 namespace {
 
-const std::string kCrLf = "\r\n";
 const std::string kConfirm = "Confirm";
 const std::string kInformation = "Information";
-const std::string kDatabaseFilter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
 const std::string kTitlePrompt = "Please enter the name for this set of puzzles.  "
                                  "This name will be shown on the Palm's \"Info\" "
                                  "(or \"Memory\") display in the Applications program.  "
                                  "Names may be up to 31 characters in length.  Anything "
                                  "longer will be truncated.";
+const std::string kTitleCaption = "Edit Database Title";
 constexpr std::size_t kTitleCharacters = 31;
-
-// The dialog opens where the open database lives, or among the user's documents while none is open.
-FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile) {
-    FileDialogSetup setup;
-    setup.DialogTitle = std::move(title);
-    setup.Filter = kDatabaseFilter;
-    setup.FilterIndex = 1;
-    setup.InitialFolder =
-        (database.isOpen() ? QFileInfo(QString::fromStdString(database.DatabasePath)).absolutePath()
-                           : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toStdString();
-    setup.MayNameNewFile = mayNameNewFile;
-    return setup;
-}
 
 void showTitleInCaption(frmMain& window) {
     window.setWindowTitle(QStringLiteral("Editing - ") +
                           textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
 }
 
-// The title prompt; false, with the header untouched, when the answer is blank or the user cancelled.
+// The title prompt, which comes back with the text as typed while that holds a character the file
+// cannot store; false, with the header untouched, when the answer is blank or the user cancelled.
 bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
-    const std::string answer = cp1252::Utf8ToBytes(dialogs.InputBox(
-        kTitlePrompt, "Edit Database Title", cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
-    if (TrimSpaces(answer).empty()) {
+    std::string offered = cp1252::BytesToUtf8(TrimSpaces(header.name.view()));
+    for (;;) {
+        std::string typed = dialogs.InputBox(kTitlePrompt, kTitleCaption, offered);
+        const auto answer = cp1252::Utf8ToBytesExactly(typed);
+        if (const auto* unmapped = std::get_if<cp1252::UnmappedCharacter>(&answer)) {
+            const std::string quoted = unmapped->utf8.empty() ? "" : " \"" + unmapped->utf8 + "\"";
+            dialogs.MsgBox("The character" + quoted + " at position " + std::to_string(unmapped->position) +
+                               " cannot be stored in the title: the puzzle database's character set has "
+                               "no place for it.  Please change it or leave it out.",
+                           MsgBoxStyle::Exclamation, kTitleCaption);
+            offered = std::move(typed);
+            continue;
+        }
+        const std::string& bytes = std::get<std::string>(answer);
+        if (TrimSpaces(bytes).empty()) {
+            return false;
+        }
+        // Leading spaces are kept as typed; every reader of the title trims them.
+        header.name = std::string_view(bytes).substr(0, kTitleCharacters);
+        return true;
+    }
+}
+
+// The board stored, then the database written to a file the user chooses, which becomes its file.
+// False, with the database still on its old file, when the user cancelled or the file could not be
+// written (which has been explained).
+bool saveDatabaseAs(frmMain& window) {
+    EditorApp& app = window.app();
+    const std::string path = chooseFileToWrite(app.dialogs(), app.database(), "Save Puzzle Database As");
+    if (path.empty()) {
         return false;
     }
-    // Leading spaces are kept as typed; every reader of the title trims them.
-    header.name = std::string_view(answer).substr(0, kTitleCharacters);
+    window.ShowPuzzle(window.CurrentPuzzle(), false);
+    PuzzleDatabase renamed = app.database();
+    renamed.DatabasePath = path;
+    if (SaveDatabase(renamed, app.dialogs()) != SaveOutcome::Saved) {
+        return false;
+    }
+    app.database().DatabasePath = path;
+    showTitleInCaption(window);
     return true;
 }
 
 void mnuFileNewClick(frmMain& window) {
     EditorApp& app = window.app();
     UserDialogs& dialogs = app.dialogs();
-    const std::string path =
-        dialogs.ShowOpen(databaseFileDialog(app.database(), "Create New Puzzle Database", true));
+    const std::string path = chooseFileToWrite(dialogs, app.database(), "Create New Puzzle Database");
     if (path.empty()) {
-        return;
-    }
-    if (FileExists(path) && dialogs.MsgBox("The file named \"" + path + "\" already exists." + kCrLf + kCrLf +
-                                               "Do you wish to overwrite it?",
-                                           MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
         return;
     }
 
@@ -107,6 +119,12 @@ void mnuFileSaveClick(frmMain& window) {
     // A failure has been explained already and must not be followed by word of success.
     if (SaveDatabase(window.app().database(), dialogs) == SaveOutcome::Saved) {
         dialogs.MsgBox("Puzzle database saved.", MsgBoxStyle::Information, kInformation);
+    }
+}
+
+void mnuFileSaveAsClick(frmMain& window) {
+    if (saveDatabaseAs(window)) {
+        window.app().dialogs().MsgBox("Puzzle database saved.", MsgBoxStyle::Information, kInformation);
     }
 }
 
@@ -171,10 +189,11 @@ struct Command {
     void (*handler)(frmMain&);
 };
 
-constexpr std::array<Command, 7> kCommands = {{
+constexpr std::array<Command, 8> kCommands = {{
     {"mnuFileNew", mnuFileNewClick},
     {"mnuFileOpen", mnuFileOpenClick},
     {"mnuFileSave", mnuFileSaveClick},
+    {"mnuFileSaveAs", mnuFileSaveAsClick},
     {"mnuEditTitle", mnuEditTitleClick},
     {"mnuEditAdd", mnuEditAddClick},
     {"mnuEditDelete", mnuEditDeleteClick},
@@ -185,7 +204,7 @@ constexpr std::array<Command, 7> kCommands = {{
 
 void openDatabaseFile(frmMain& window, const std::string& path) {
     PuzzleDatabase& database = window.app().database();
-    if (!saveBeforeLeaving(window, "Open the other puzzle database anyway?", kConfirm)) {
+    if (!saveBeforeLeaving(window, "open the other puzzle database", "&Open Anyway", kConfirm)) {
         return;
     }
     if (!LoadDatabase(database, path, window.app().dialogs())) {
@@ -199,14 +218,28 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     window.ShowPuzzle(1, false);
 }
 
-bool saveBeforeLeaving(frmMain& window, const std::string& goOnQuestion, const std::string& title) {
+bool saveBeforeLeaving(frmMain& window, const std::string& leaving, const std::string& goOnAnswer,
+                       const std::string& title) {
     UserDialogs& dialogs = window.app().dialogs();
     window.ShowPuzzle(window.CurrentPuzzle(), false);
-    // The work is not thrown away without a second word.
-    return SaveDatabase(window.app().database(), dialogs) != SaveOutcome::Failed ||
-           dialogs.MsgBox("The puzzle database could not be saved.  " + goOnQuestion +
-                              "  Your changes since the last save will be lost.",
-                          MsgBoxStyle::QuestionDefaultNo, title) == MsgBoxAnswer::Yes;
+    if (SaveDatabase(window.app().database(), dialogs) != SaveOutcome::Failed) {
+        return true;
+    }
+    // The work is not thrown away without a second word, and it can go somewhere writable instead.
+    // A Save As that is cancelled or fails too brings the question back.
+    enum Answer : std::size_t { SaveAs, GoOn, Cancel };
+    for (;;) {
+        const std::size_t answer = dialogs.AskChoice(
+            "The puzzle database could not be saved.  Save it under another name or in another folder, or " +
+                leaving + " anyway?  Your changes since the last save would then be lost.",
+            title, {"Save &As...", goOnAnswer, "Cancel"});
+        if (answer != SaveAs) {
+            return answer == GoOn;
+        }
+        if (saveDatabaseAs(window)) {
+            return true;
+        }
+    }
 }
 
 void connectDatabaseCommands(frmMain& window) {

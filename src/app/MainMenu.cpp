@@ -22,6 +22,7 @@ constexpr MenuEntry kMenuBar[] = {
     {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
     {"mnuFileSep1", "-"},
     {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
+    {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},
     {"mnuFileSep2", "-"},
     {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
     {"mnuEdit", "&Edit", nullptr, true},

@@ -16,7 +16,7 @@ inline constexpr std::array<const char*, 13> kEditingCommands = {
 };
 
 // Editing commands added since, enabled after those thirteen.
-inline constexpr std::array<const char*, 1> kLaterEditingCommands = {"mnuEditLayout"};
+inline constexpr std::array<const char*, 2> kLaterEditingCommands = {"mnuEditLayout", "mnuFileSaveAs"};
 
 void buildMainMenu(QMainWindow& window);
 

@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 
 namespace quorbix {
 namespace {
@@ -15,6 +17,8 @@ constexpr int kYesNoButtons = 4;
 constexpr int kIconMask = 0x70;
 constexpr int kQuestionIcon = 32;
 constexpr int kSecondButtonDefault = 256;
+
+const char* const kAnswerIndex = "answerIndex";
 
 QString displayText(const std::string& utf8) {
     return QString::fromStdString(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -83,6 +87,33 @@ QStringList nameFiltersOf(std::string_view filter) {
     return filters;
 }
 
+void setUpChoiceBox(QMessageBox& box, const std::string& text, const std::string& title,
+                    const std::vector<std::string>& answers) {
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(QMessageBox::Question);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const bool last = i + 1 == answers.size();
+        QPushButton* button =
+            box.addButton(QString::fromStdString(answers[i]), i == 0 ? QMessageBox::AcceptRole
+                                                              : last ? QMessageBox::RejectRole
+                                                                     : QMessageBox::DestructiveRole);
+        button->setProperty(kAnswerIndex, static_cast<qulonglong>(i));
+        if (i == 0) {
+            box.setDefaultButton(button);
+        }
+        if (last) {
+            box.setEscapeButton(button);
+        }
+    }
+}
+
+std::size_t choiceAnswer(const QMessageBox& box) {
+    const QAbstractButton* chosen = box.clickedButton() != nullptr ? box.clickedButton() : box.escapeButton();
+    return chosen != nullptr ? static_cast<std::size_t>(chosen->property(kAnswerIndex).toULongLong()) : 0;
+}
+
 void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     dialog.setWindowTitle(QString::fromStdString(setup.DialogTitle));
     if (setup.MayNameNewFile) {
@@ -99,9 +130,9 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     if (setup.FilterIndex >= 1 && setup.FilterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[setup.FilterIndex - 1]);
     }
-    if (!setup.InitialFolder.empty()) {
-        dialog.setDirectory(QString::fromStdString(setup.InitialFolder));
-    }
+    dialog.setDirectory(setup.InitialFolder.empty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : QString::fromStdString(setup.InitialFolder));
 }
 
 int QtUserDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
@@ -133,6 +164,14 @@ std::string QtUserDialogs::ShowOpen(const FileDialogSetup& setup) {
         return {};
     }
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::size_t QtUserDialogs::AskChoice(const std::string& text, const std::string& title,
+                                     const std::vector<std::string>& answers) {
+    QMessageBox box(QApplication::activeWindow());
+    setUpChoiceBox(box, text, title, answers);
+    box.exec();
+    return choiceAnswer(box);
 }
 
 } // namespace quorbix

@@ -274,7 +274,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!saveBeforeLeaving(*this, "Exit the puzzle editor anyway?", kExitTitle)) {
+    if (!saveBeforeLeaving(*this, "exit the puzzle editor", "E&xit Anyway", kExitTitle)) {
         event->ignore();
         return;
     }

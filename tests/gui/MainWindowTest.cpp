@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 22);
+    EXPECT_EQ(commands, 23);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
         {"mnuFileSep1", "-", ""},
         {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
+        {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},
         {"mnuFileSep2", "-", ""},
         {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
         {"mnuEdit", "&Edit", ""},
@@ -403,28 +404,80 @@ TEST_F(MainWindowTest, ExitRightAfterStartWritesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved) {
-    openFixture("three-puzzles.pdb");
-    app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
-    cell(0)->setText("Q");
+class ExitAfterAFailedSave : public MainWindowTest {
+protected:
+    void SetUp() override {
+        openFixture("three-puzzles.pdb");
+        app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
+        cell(0)->setText("Q");
+    }
 
-    dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::No);
+    void expectChoiceAt(std::size_t index) const {
+        ASSERT_LT(index, dialogs.calls().size());
+        const DialogCall& question = dialogs.calls()[index];
+        EXPECT_EQ(question.kind, DialogCall::Kind::AskChoice);
+        EXPECT_EQ(question.text, "The puzzle database could not be saved.  Save it under another name or in "
+                                 "another folder, or exit the puzzle editor anyway?  Your changes since the "
+                                 "last save would then be lost.");
+        EXPECT_EQ(question.title, kExitTitle);
+        EXPECT_EQ(question.answers, (std::vector<std::string>{"Save &As...", "E&xit Anyway", "Cancel"}));
+    }
+};
+
+TEST_F(ExitAfterAFailedSave, CancelKeepsTheWindowAndTheWork) {
+    dialogs.answer(MsgBoxAnswer::Yes).pick("Cancel");
     EXPECT_FALSE(window.close());
     EXPECT_EQ(endCalls, 0);
     EXPECT_NE(app.AppMonitors(), nullptr);
-    ASSERT_EQ(dialogs.calls().size(), 4u); // question, warning, the failure, the second question
+    ASSERT_EQ(dialogs.calls().size(), 4u); // question, warning, the failure, the choice
     EXPECT_EQ(dialogs.calls()[2].style, MsgBoxStyle::Critical);
-    const DialogCall& second = dialogs.calls()[3];
-    EXPECT_EQ(second.text, "The puzzle database could not be saved.  Exit the puzzle editor anyway?  "
-                           "Your changes since the last save will be lost.");
-    EXPECT_EQ(second.style, MsgBoxStyle::QuestionDefaultNo);
-    EXPECT_EQ(second.title, kExitTitle);
+    expectChoiceAt(3);
     EXPECT_EQ(cell(0)->text(), "Q");
+}
 
-    dialogs.clearCalls();
-    dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::Yes);
+TEST_F(ExitAfterAFailedSave, ExitAnywayEndsWithoutWritingAnything) {
+    const std::string fixture = folder.file("three-puzzles.pdb");
+    const auto fixtureBytes = ReadBytes(fixture);
+    dialogs.answer(MsgBoxAnswer::Yes).pick("E&xit Anyway");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(endCalls, 1);
+    ASSERT_EQ(dialogs.calls().size(), 4u);
+    expectChoiceAt(3);
+    EXPECT_EQ(ReadBytes(fixture), fixtureBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(ExitAfterAFailedSave, SaveAsKeepsTheWorkInAnotherFileAndEnds) {
+    const std::string kept = folder.file("kept.pdb");
+    // A Save As that is cancelled, or fails too, brings the question back.
+    dialogs.answer(MsgBoxAnswer::Yes)
+        .pick("Save &As...")
+        .choose("")
+        .pick("Save &As...")
+        .choose(folder.file("no-such-folder/kept.pdb"))
+        .pick("Save &As...")
+        .choose(folder.file("kept"));
+
+    EXPECT_TRUE(window.close());
+
+    EXPECT_EQ(endCalls, 1);
+    const std::vector<DialogCall>& calls = dialogs.calls();
+    ASSERT_EQ(calls.size(), 12u);
+    expectChoiceAt(3);
+    EXPECT_EQ(calls[4].kind, DialogCall::Kind::ShowOpen);
+    EXPECT_EQ(calls[4].title, "Save Puzzle Database As");
+    expectChoiceAt(5);
+    EXPECT_EQ(calls[6].kind, DialogCall::Kind::ShowOpen);
+    EXPECT_EQ(calls[7].title, "Warning");
+    EXPECT_EQ(calls[8].style, MsgBoxStyle::Critical);
+    expectChoiceAt(9);
+    EXPECT_EQ(calls[10].kind, DialogCall::Kind::ShowOpen);
+    EXPECT_EQ(calls[11].title, "Warning"); // puzzle 3 is blank, wherever it is saved
+    EXPECT_EQ(app.database().DatabasePath, kept);
+    PuzzleDatabase saved;
+    ASSERT_TRUE(LoadDatabase(saved, kept, dialogs));
+    EXPECT_EQ(saved.Puzzles(1).Row1.view(), "*q           * ");
+    EXPECT_EQ(saved.puzzleCount(), 3);
 }
 
 TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion) {

@@ -118,6 +118,7 @@ TEST_F(EditingCommandsTest, LayOutPhraseIsEnabledAfterTheThirteenAndUndoRedoOnly
 
     std::vector<QString> expected(kEditingCommands.begin(), kEditingCommands.end());
     expected.emplace_back("mnuEditLayout");
+    expected.emplace_back("mnuFileSaveAs");
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled()); // nothing done yet
     EXPECT_FALSE(window.action("mnuEditRedo")->isEnabled());

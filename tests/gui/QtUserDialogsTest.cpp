@@ -16,13 +16,22 @@
 namespace quorbix {
 namespace {
 
-// Runs once the next modal dialog is up, as the user would act on it.
+// Runs once the next modal dialog is up, as the user would act on it, which closes it.
 template <typename Dialog> void whenShown(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+            if (dialog->isVisible()) { // rather than wait for ever
+                ADD_FAILURE() << "the dialog is still open";
+                dialog->reject();
+            }
+        }
     });
+    poll->start();
 }
 
 TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault) {
@@ -138,6 +147,48 @@ TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled) {
 
     whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogs.ShowOpen(setup), "");
+}
+
+TEST(QtUserDialogsTest, QuestionWithItsOwnAnswersShowsThemInOrderAndTellsWhichWasChosen) {
+    const std::vector<std::string> answers = {"Save &As...", "E&xit Anyway", "Cancel"};
+    QMessageBox box;
+    setUpChoiceBox(box, "Could not.\r\nWhat now?", "Exit", answers);
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.windowTitle(), "Exit");
+    EXPECT_EQ(box.text(), "Could not.\nWhat now?");
+    QStringList captions;
+    for (QAbstractButton* button : box.buttons()) {
+        captions << button->text();
+    }
+    captions.sort(); // the buttons' order on screen is the style's
+    EXPECT_EQ(captions, QStringList({"Cancel", "E&xit Anyway", "Save &As..."}));
+    EXPECT_EQ(box.defaultButton()->text(), "Save &As...");
+    EXPECT_EQ(box.escapeButton()->text(), "Cancel");
+
+    QtUserDialogs dialogs;
+    struct Case {
+        std::function<void(QMessageBox&)> act;
+        std::size_t answer;
+    };
+    const auto click = [](const QString& caption) {
+        return [caption](QMessageBox& shown) {
+            for (QAbstractButton* button : shown.buttons()) {
+                if (button->text() == caption) {
+                    button->click();
+                }
+            }
+        };
+    };
+    for (const Case& c : std::vector<Case>{
+             {[](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_Return); }, 0},
+             {[](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }, 2},
+             {click("E&xit Anyway"), 1},
+             {click("Cancel"), 2},
+             {click("Save &As..."), 0},
+         }) {
+        whenShown<QMessageBox>(c.act);
+        EXPECT_EQ(dialogs.AskChoice("Could not.", "Exit", answers), c.answer);
+    }
 }
 
 } // namespace
