@@ -94,8 +94,8 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFileSep2", "-", ""},
         {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
         {"mnuEdit", "&Edit", ""},
-        {"mnuEditUndo", "&Undo", "Ctrl+Z"},
-        {"mnuEditRedo", "&Redo", "Ctrl+Y"},
+        {"mnuEditUndo", "U&ndo", "Ctrl+Z"},
+        {"mnuEditRedo", "Red&o", "Ctrl+Y"},
         {"mnuEditSep0", "-", ""},
         {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
         {"mnuEditSep1", "-", ""},
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEditSep5", "-", ""},
         {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
         {"mnuEditSep6", "-", ""},
-        {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
+        {"mnuEditLayout", "Lay Out &Phrase...", "Ctrl+P"},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
         {"mnuHelpSep1", "-", ""},
@@ -348,6 +348,74 @@ TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252) {
 
     window.ClearBoard();
     EXPECT_EQ(window.readBoard(), Board::Blank());
+}
+
+// The menus and items that had their captions, access keys included, from the start.
+const std::set<QString> kFirstMenuItems = {
+    "mnuFile",
+    "mnuFileNew",
+    "mnuFileOpen",
+    "mnuFileSave",
+    "mnuFileExit",
+    "mnuEdit",
+    "mnuEditTitle",
+    "mnuEditAdd",
+    "mnuEditDelete",
+    "mnuEditLineLeft",
+    "mnuEditLineCenter",
+    "mnuEditLineRight",
+    "mnuEditLeft",
+    "mnuEditCenter",
+    "mnuEditRight",
+    "mnuEditShiftUp",
+    "mnuEditShiftDown",
+    "mnuEditClear",
+    "mnuHelp",
+    "mnuHelpHelp",
+    "mnuHelpAboutEditor",
+    "mnuHelpAboutQuorbix",
+};
+
+struct MenuEntryShown {
+    QString name;
+    QString caption;
+};
+
+// The entries that one press of an access key chooses among: the menu bar's menus, or one menu's items.
+void collectMenuLevels(const QList<QAction*>& actions, std::vector<std::vector<MenuEntryShown>>& levels) {
+    std::vector<MenuEntryShown> level;
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        if (const QMenu* menu = action->menu()) {
+            level.push_back({menu->objectName(), menu->title()});
+            collectMenuLevels(menu->actions(), levels);
+        } else {
+            level.push_back({action->objectName(), action->text()});
+        }
+    }
+    levels.push_back(level);
+}
+
+TEST_F(MainWindowTest, EveryAddedMenuItemHasAnAccessKeyNoOtherItemOfItsMenuUses) {
+    std::vector<std::vector<MenuEntryShown>> levels;
+    collectMenuLevels(window.menuBar()->actions(), levels);
+    for (const auto& level : levels) {
+        for (const MenuEntryShown& added : level) {
+            if (kFirstMenuItems.count(added.name) == 1) {
+                continue;
+            }
+            const std::string key = QKeySequence::mnemonic(added.caption).toString().toStdString();
+            EXPECT_FALSE(key.empty()) << added.name.toStdString() << " has no access key";
+            for (const MenuEntryShown& other : level) {
+                if (other.name != added.name) {
+                    EXPECT_NE(key, QKeySequence::mnemonic(other.caption).toString().toStdString())
+                        << added.caption.toStdString() << " takes the key of " << other.caption.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile) {
