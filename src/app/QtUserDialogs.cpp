@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace quorbix {
 namespace {
@@ -18,6 +23,10 @@ constexpr int kIconMask = 0x70;
 constexpr int kQuestionIcon = 32;
 constexpr int kSecondButtonDefault = 256;
 
+// A whole board's worth of text: the phrase prompt shows it without scrolling.
+constexpr int kInputBoxCharacters = 52;
+const QString kFileDialogSize = QStringLiteral("FileDialog/size");
+const QString kFileDialogFolder = QStringLiteral("FileDialog/folder");
 const char* const kAnswerIndex = "answerIndex";
 
 QString displayText(const std::string& utf8) {
@@ -114,6 +123,34 @@ std::size_t choiceAnswer(const QMessageBox& box) {
     return chosen != nullptr ? static_cast<std::size_t>(chosen->property(kAnswerIndex).toULongLong()) : 0;
 }
 
+void setUpInputBox(QInputDialog& dialog, const std::string& prompt, const std::string& title,
+                   const std::string& defaultText) {
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setWordWrap(true); // prompts run to several sentences
+    }
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        // Qt sizes the field for 17 "x"; capitals, as the board shows them, are what it mostly holds.
+        const QFontMetrics metrics = field->fontMetrics();
+        const int frame = field->sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+        field->setMinimumWidth(metrics.horizontalAdvance(QString(kInputBoxCharacters, u'N')) + frame);
+    }
+}
+
+QSize roomyFileDialogSize(const QFileDialog& dialog) {
+    // The side bar, a long name, "999.9 KiB", a type such as "Palm Database" and a date with its time.
+    const QFontMetrics metrics(dialog.font());
+    const int width =
+        metrics.horizontalAdvance(QStringLiteral("Documents ")) +
+        metrics.horizontalAdvance(QString(32, u'n')) +
+        metrics.horizontalAdvance(QStringLiteral("999.9 KiB  Palm Database  12/31/26 12:59 PM")) +
+        metrics.averageCharWidth() * 16;
+    const int height = metrics.lineSpacing() * 30;
+    return QSize(width, height).expandedTo(dialog.minimumSizeHint());
+}
+
 void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     dialog.setWindowTitle(QString::fromStdString(setup.DialogTitle));
     if (setup.MayNameNewFile) {
@@ -130,10 +167,18 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     if (setup.FilterIndex >= 1 && setup.FilterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[setup.FilterIndex - 1]);
     }
-    dialog.setDirectory(setup.InitialFolder.empty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                            : QString::fromStdString(setup.InitialFolder));
+    if (!setup.InitialFolder.empty()) {
+        dialog.setDirectory(QString::fromStdString(setup.InitialFolder));
+    }
 }
+
+QtUserDialogs::QtUserDialogs(const QString& settingsFile)
+    : m_settings(settingsFile.isEmpty() ? std::make_unique<QSettings>(
+                                              QSettings::IniFormat, QSettings::UserScope,
+                                              QStringLiteral("quorbix"), QStringLiteral("quorbix-editor"))
+                                        : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)) {}
+
+QtUserDialogs::~QtUserDialogs() = default;
 
 int QtUserDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
@@ -145,12 +190,7 @@ int QtUserDialogs::MsgBox(const std::string& text, int style, const std::string&
 std::string QtUserDialogs::InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(QString::fromStdString(title));
-    dialog.setLabelText(displayText(prompt));
-    dialog.setTextValue(QString::fromStdString(defaultText));
-    if (auto* label = dialog.findChild<QLabel*>()) {
-        label->setWordWrap(true); // prompts run to several sentences
-    }
+    setUpInputBox(dialog, prompt, title, defaultText);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
@@ -160,10 +200,33 @@ std::string QtUserDialogs::InputBox(const std::string& prompt, const std::string
 std::string QtUserDialogs::ShowOpen(const FileDialogSetup& setup) {
     QFileDialog dialog(QApplication::activeWindow());
     setUpFileDialog(dialog, setup);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (setup.InitialFolder.empty()) {
+        const QString remembered = m_settings->value(kFileDialogFolder).toString();
+        dialog.setDirectory(!remembered.isEmpty() && QFileInfo(remembered).isDir()
+                                ? remembered
+                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
+    const QSize remembered = m_settings->value(kFileDialogSize).toSize();
+    dialog.resize(remembered.isValid() ? remembered.expandedTo(dialog.minimumSizeHint())
+                                       : roomyFileDialogSize(dialog));
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        // Qt sizes the columns for short texts; the list fits its size, type and date, the name the rest.
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    m_settings->setValue(kFileDialogSize, dialog.size());
+    if (!chosen) {
         return {};
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    const QString path = dialog.selectedFiles().constFirst();
+    m_settings->setValue(kFileDialogFolder, QFileInfo(path).absolutePath());
+    return path.toStdString();
 }
 
 std::size_t QtUserDialogs::AskChoice(const std::string& text, const std::string& title,

@@ -26,7 +26,7 @@ struct FileDialogSetup {
     std::string DialogTitle;
     std::string Filter;          // "Description|pattern|Description|pattern"
     int FilterIndex = 1;         // 1-based
-    std::string InitialFolder;   // empty: the user's documents
+    std::string InitialFolder;   // empty: the dialog's choice (the folder it showed last)
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
 };
 

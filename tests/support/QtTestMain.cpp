@@ -1,8 +1,10 @@
 // Runs the tests inside a QApplication. QUORBIX_QPA_PLATFORM, when the program is built with it,
 // chooses the platform whatever the environment says, because those tests depend on its screens;
-// otherwise the offscreen platform is the default.
+// otherwise the offscreen platform is the default. Settings and other files of the user stay out of
+// reach: Qt's test mode points their folders elsewhere.
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 #endif
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
