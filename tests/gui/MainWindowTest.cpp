@@ -224,6 +224,22 @@ TEST_F(MainWindowTest, TabWalksCellsCategoryAndScrollBarAndAccessKeysReachTheirB
     }
 }
 
+TEST_F(MainWindowTest, ScrollBarShowsAFocusMarkWhenTabReachesIt) {
+    openFixture("three-puzzles.pdb");
+    showActive();
+    QScrollBar* scroll = window.hscPuzzle();
+    window.txtCategory()->setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = scroll->grab().toImage();
+
+    QTest::keyClick(window.txtCategory(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), scroll);
+    const QImage focused = scroll->grab().toImage();
+
+    EXPECT_TRUE(focused != unfocused) << "no focus mark";
+    QTest::keyClick(scroll, Qt::Key_Tab);
+    EXPECT_TRUE(scroll->grab().toImage() == unfocused) << "the mark stays after the focus has left";
+}
+
 TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing) {
     openFixture("three-puzzles.pdb");
 
