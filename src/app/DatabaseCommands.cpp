@@ -5,11 +5,11 @@
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
 #include "database/DatabaseFiles.h"
+#include "database/DatabaseRules.h"
 #include "text/Windows1252.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QScrollBar>
 
 #include <array>
 #include <variant>
@@ -25,35 +25,32 @@ const std::string kTitlePrompt = "Please enter the name for this set of puzzles.
                                  "Names may be up to 31 characters in length.  Anything "
                                  "longer will be truncated.";
 const std::string kTitleCaption = "Edit Database Title";
-constexpr std::size_t kTitleCharacters = 31;
 
 void showTitleInCaption(frmMain& window) {
     window.setWindowTitle(QStringLiteral("Editing - ") +
                           textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
 }
 
-// The title prompt, which comes back with the text as typed while that holds a character the file
-// cannot store; false, with the header untouched, when the answer is blank or the user cancelled.
+// The title prompt, which comes back with the text as typed while that holds a character the database
+// cannot hold (the user has been told which); false, with the header untouched, when the answer is
+// blank or the user cancelled.
 bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
     std::string offered = cp1252::BytesToUtf8(TrimSpaces(header.name.view()));
     for (;;) {
         std::string typed = dialogs.InputBox(kTitlePrompt, kTitleCaption, offered);
-        const auto answer = cp1252::Utf8ToBytesExactly(typed);
-        if (const auto* unmapped = std::get_if<cp1252::UnmappedCharacter>(&answer)) {
-            const std::string quoted = unmapped->utf8.empty() ? "" : " \"" + unmapped->utf8 + "\"";
-            dialogs.MsgBox("The character" + quoted + " at position " + std::to_string(unmapped->position) +
-                               " cannot be stored in the title: the puzzle database's character set has "
-                               "no place for it.  Please change it or leave it out.",
-                           MsgBoxStyle::Exclamation, kTitleCaption);
+        const TypedTitle answer = typedTitle(typed);
+        if (const auto* refused = std::get_if<TitleRefused>(&answer)) {
+            dialogs.MsgBox(refused->message + "  Please change it or leave it out.", MsgBoxStyle::Exclamation,
+                           kTitleCaption);
             offered = std::move(typed);
             continue;
         }
-        const std::string& bytes = std::get<std::string>(answer);
-        if (TrimSpaces(bytes).empty()) {
+        const auto* accepted = std::get_if<TitleAccepted>(&answer);
+        if (accepted == nullptr) {
             return false;
         }
         // Leading spaces are kept as typed; every reader of the title trims them.
-        header.name = std::string_view(bytes).substr(0, kTitleCharacters);
+        header.name = accepted->bytes;
         return true;
     }
 }
@@ -88,18 +85,13 @@ void mnuFileNewClick(frmMain& window) {
 
     // Built beside the open database and adopted only once its file is written, so that a file that
     // cannot be created leaves the open database, the board and the caption as they were.
-    PuzzleDatabase created;
-    created.DatabasePath = path;
-    ResetHeader(created.Header);
+    PuzzleDatabase created = newDatabase(path);
     askDatabaseTitle(dialogs, created.Header);
-    created.Header.numRecords = 2;
-    BlankPuzzle(created.Puzzles, 1);
     if (SaveDatabase(created, dialogs) != SaveOutcome::Saved) {
         return;
     }
 
     app.database() = std::move(created);
-    window.hscPuzzle()->setMaximum(1);
     window.ShowPuzzle(1, true); // the board may still show a puzzle of the database open before
     showTitleInCaption(window);
     window.txtLetterBoard(0)->setFocus();
@@ -135,24 +127,20 @@ void mnuEditTitleClick(frmMain& window) {
 }
 
 void mnuEditAddClick(frmMain& window) {
-    PuzzleDatabase& database = window.app().database();
-    if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
+    const auto added = addPuzzle(window.app().database());
+    if (!added) {
         window.app().dialogs().MsgBox("You have already entered the maximum number of puzzles allowed.\n\n"
                                       "Please create another puzzle database.",
                                       MsgBoxStyle::Information, "Too Many Puzzles");
         return;
     }
-    ++database.Header.numRecords;
-    const std::int16_t added = database.puzzleCount();
-    window.hscPuzzle()->setMaximum(added);
-    BlankPuzzle(database.Puzzles, added);
-    window.ShowPuzzle(added, false);
+    window.ShowPuzzle(*added, false);
 }
 
 void mnuEditDeleteClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     PuzzleDatabase& database = window.app().database();
-    if (database.puzzleCount() <= 1) {
+    if (!canDeletePuzzle(database)) {
         dialogs.MsgBox("You cannot delete the last puzzle.", MsgBoxStyle::Information, kInformation);
         return;
     }
@@ -160,15 +148,7 @@ void mnuEditDeleteClick(frmMain& window) {
                        kConfirm) != MsgBoxAnswer::Yes) {
         return;
     }
-    const std::int16_t count = database.puzzleCount();
-    for (std::int16_t i = window.CurrentPuzzle(); i < count; ++i) {
-        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
-    }
-    --database.Header.numRecords;
-
-    window.setHscPuzzleTag(false);
-    window.hscPuzzle()->setMaximum(window.hscPuzzle()->maximum() - 1);
-    window.setHscPuzzleTag(true);
+    deletePuzzle(database, window.CurrentPuzzle());
     if (window.CurrentPuzzle() > 1) {
         window.setCurrentPuzzle(static_cast<std::int16_t>(window.CurrentPuzzle() - 1));
     }
@@ -180,7 +160,7 @@ void mnuEditClearClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.editBoard([](Board& board) { board = Board::Blank(); });
+        window.editBoard(window.commandName("mnuEditClear"), [](Board& board) { board = Board::Blank(); });
     }
 }
 
@@ -212,9 +192,6 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     }
     showTitleInCaption(window);
     window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
-    // The flag stays up: should the new range move the value, that puzzle is shown first.
-    window.hscPuzzle()->setMinimum(1);
-    window.hscPuzzle()->setMaximum(database.puzzleCount());
     window.ShowPuzzle(1, false);
 }
 

@@ -16,7 +16,8 @@ inline constexpr std::array<const char*, 13> kEditingCommands = {
 };
 
 // Editing commands added since, enabled after those thirteen.
-inline constexpr std::array<const char*, 2> kLaterEditingCommands = {"mnuEditLayout", "mnuFileSaveAs"};
+inline constexpr std::array<const char*, 4> kLaterEditingCommands = {"mnuEditLayout", "mnuFileSaveAs",
+                                                                     "mnuFileImport", "mnuFileExport"};
 
 void buildMainMenu(QMainWindow& window);
 

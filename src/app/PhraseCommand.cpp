@@ -47,7 +47,7 @@ void mnuEditLayoutClick(frmMain& window) {
             offered = std::move(answer);
             continue;
         }
-        window.editBoard([&laid](Board& board) {
+        window.editBoard(window.commandName("mnuEditLayout"), [&laid](Board& board) {
             std::string category = std::move(board.category);
             board = std::get<Board>(laid);
             board.category = std::move(category);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -169,6 +170,18 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     }
     if (!setup.InitialFolder.empty()) {
         dialog.setDirectory(QString::fromStdString(setup.InitialFolder));
+    }
+    if (setup.AddsFilterExtension) {
+        // Follows the filter the user picks, so that a bare name takes the extension that filter shows.
+        const auto suffixOf = [](const QString& nameFilter) {
+            static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+            return firstPattern.match(nameFilter).captured(1);
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& nameFilter) {
+                             dialog.setDefaultSuffix(suffixOf(nameFilter));
+                         });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppLook.h"
+#include "app/BoardClipboard.h"
 #include "app/BoardHistory.h"
 #include "app/BoardKeyHandler.h"
 #include "app/DatabaseCommands.h"
@@ -11,8 +12,11 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeysFirst.h"
 #include "app/PhraseCommand.h"
+#include "app/PuzzleTransfer.h"
 #include "app/TextBytes.h"
 #include "app/Twips.h"
+
+#include "QuorbixVersion.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -97,6 +101,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     layout()->activate();
     m_boardKeys = new BoardKeyHandler(*this);
     m_history = new BoardHistory(*this);
+    new BoardClipboard(*this);
     new DatabaseDrop(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
@@ -104,6 +109,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     connectEditCommands(*this);
     connectHelpMenu(*this);
     connectPhraseCommand(*this);
+    connectPuzzleTransfer(*this);
     loadForm();
 }
 
@@ -188,7 +194,7 @@ void frmMain::buildBoard() {
 }
 
 void frmMain::loadForm() {
-    setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QStringLiteral("1.0"));
+    setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QLatin1String(kVersion));
     m_puzzleNumber->setText(QStringLiteral("Puzzle 0 of 0"));
     m_currentPuzzle = 0;
     ResetHeader(m_app.database().Header);
@@ -216,9 +222,18 @@ void frmMain::ClearBoard() {
     showBoard(Board::Blank());
 }
 
-void frmMain::editBoard(const std::function<void(Board&)>& change,
+void frmMain::editBoard(const QString& stepName, const std::function<void(Board&)>& change,
                         std::optional<std::int16_t> focusCellAfter) {
-    m_history->edit(change, focusCellAfter);
+    m_history->edit(stepName, change, focusCellAfter);
+}
+
+QString frmMain::commandName(const char* actionName) const {
+    QString name = action(actionName)->text();
+    name.remove(u'&');
+    while (name.endsWith(u'.')) {
+        name.chop(1);
+    }
+    return name;
 }
 
 Board frmMain::readBoard() const {
@@ -257,6 +272,9 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     if (DiscardBoard || PuzzleNumber != m_currentPuzzle) {
         m_history->clear();
     }
+    // Commands that add or remove puzzles come here next: the range follows the count while the
+    // flag is down, so its move shows nothing on its own.
+    m_scrollBar->setRange(1, database.puzzleCount());
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
     // Every box is written, so there is no blanking first: a box whose text stays keeps its caret.
@@ -266,6 +284,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
         setEditingEnabled(true);
     }
     m_hscPuzzleTag = true;
+    emit puzzleShown(PuzzleNumber);
 }
 
 void frmMain::hscPuzzleChange(int value) {

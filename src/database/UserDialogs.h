@@ -28,6 +28,8 @@ struct FileDialogSetup {
     int FilterIndex = 1;         // 1-based
     std::string InitialFolder;   // empty: the dialog's choice (the folder it showed last)
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
+    // A name typed without an extension gets the one of the filter chosen (its first pattern's).
+    bool AddsFilterExtension = false;
 };
 
 class UserDialogs {

@@ -740,6 +740,7 @@ TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnore
         EXPECT_EQ(app.database().Header.name.view(), c.stored);
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Editing - " + c.caption));
     }
+
     EXPECT_EQ(ReadBytes(path), bytes); // until the next save
 }
 
@@ -749,9 +750,8 @@ TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleNamesACharacterTheFileCannotHold
     openWithCommand(path);
     const std::string omega = "Caf\xC3\xA9 M\xC3\xBC\xC3\x9F \xCE\xA9mega"; // the capital omega has no byte
     const std::string refused =
-        "The character \"\xCE\xA9\" at position 10 cannot be stored in the title: the "
-        "puzzle database's character set has no place for it.  Please change it or "
-        "leave it out.";
+        "The title cannot hold \"\xCE\xA9\" (character 10 of the title): a puzzle database keeps only the "
+        "characters of the Windows-1252 code page.  Please change it or leave it out.";
     struct Case {
         std::string secondAnswer;
         std::string stored; // Header.name, 32 bytes

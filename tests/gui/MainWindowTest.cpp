@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 23);
+    EXPECT_EQ(commands, 25);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -91,6 +91,9 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFileSep1", "-", ""},
         {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
         {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},
+        {"mnuFileSepTransfer", "-", ""},
+        {"mnuFileImport", "&Import Puzzles...", ""},
+        {"mnuFileExport", "&Export Puzzles...", ""},
         {"mnuFileSep2", "-", ""},
         {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
         {"mnuEdit", "&Edit", ""},

@@ -1,4 +1,5 @@
 #include "app/QtUserDialogs.h"
+#include "ModalDialogs.h"
 #include "TempFolder.h"
 
 #include <QApplication>
@@ -9,32 +10,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace quorbix {
 namespace {
 
-// Runs once the next modal dialog is up, as the user would act on it, which closes it.
+// Runs once the next modal dialog is up, as the user would act on it.
 template <typename Dialog> void whenShown(std::function<void(Dialog&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(*dialog);
-            if (dialog->isVisible()) { // rather than wait for ever
-                ADD_FAILURE() << "the dialog is still open";
-                dialog->reject();
-            }
-        }
-    });
-    poll->start();
+    testing::whenModalShown<Dialog>(Dialog::staticMetaObject.className(), std::move(act));
+}
+
+TEST(QtUserDialogsTest, WaitingForABoxThatNeverComesFailsTheTestInsteadOfHanging) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testing::whenModalShown<QMessageBox>(
+                "the box", [](QMessageBox& box) { box.accept(); }, {}, 50);
+            QTest::qWait(300);
+        },
+        "the box was never shown");
 }
 
 // Dialogs that keep what they remember in the test's own folder, never in the user's settings.

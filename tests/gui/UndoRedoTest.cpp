@@ -108,6 +108,52 @@ TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly) {
     EXPECT_EQ(puzzle(1).Category.view(), "Greeting       "); // the board reaches memory only when stored
 }
 
+TEST_F(UndoRedoTest, EditMenuNamesTheStepThatUndoAndRedoTakeBackAndBringAgain) {
+    struct Step {
+        std::function<void()> change;
+        QString name;
+    };
+    const std::vector<Step> steps = {
+        {[&] {
+             focusCell(3);
+             typeText("a");
+         },
+         "Typing"},
+        {[&] { press(Qt::Key_L, Qt::ControlModifier); }, "Align Line Left"},
+        {[&] {
+             focusCell(0);
+             press(Qt::Key_Insert);
+         },
+         "Insert"},
+        {[&] {
+             QApplication::clipboard()->setText("x");
+             press(Qt::Key_V, Qt::ControlModifier);
+         },
+         "Paste"},
+        {[&] { press(Qt::Key_Delete, Qt::ShiftModifier); }, "Cut"},
+        {[&] { typeInCategory("s"); }, "Typing"},
+        {[&] { window.action("mnuEditCenter")->trigger(); }, "Align All Center"},
+        {[&] {
+             dialogs.type("one two");
+             press(Qt::Key_P, Qt::ControlModifier);
+         },
+         "Lay Out Phrase"},
+    };
+    QAction* undo = window.action("mnuEditUndo");
+    QAction* redo = window.action("mnuEditRedo");
+    EXPECT_EQ(undo->text(), "U&ndo");
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(undo->text(), "U&ndo " + step.name);
+        EXPECT_EQ(redo->text(), "Red&o");
+    }
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(redo->text(), "Red&o " + steps[i].name);
+        EXPECT_EQ(undo->text(), i > 0 ? "U&ndo " + steps[i - 1].name : QString("U&ndo"));
+    }
+}
+
 TEST_F(UndoRedoTest, TypingInTheCategoryBoxIsOneStepUntilSomethingElseChanges) {
     window.txtCategory()->selectAll();
     typeInCategory("Fruit");
