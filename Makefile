@@ -39,7 +39,8 @@ fuzz: deps
 	  -DCMAKE_CXX_COMPILER=clang++ -DQUORBIX_BUILD_FUZZERS=ON -DQUORBIX_BUILD_GUI=OFF \
 	  -DQUORBIX_BUILD_TESTS=OFF -DQUORBIX_BUILD_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	bash fuzz/run.sh $(FUZZ_BUILD)/fuzz/fuzz_decode $(FUZZ_SECONDS)
+	bash fuzz/run.sh $(FUZZ_BUILD)/fuzz/fuzz_decode $$(( $(FUZZ_SECONDS) / 2 ))
+	bash fuzz/run.sh $(FUZZ_BUILD)/fuzz/fuzz_build_input $$(( $(FUZZ_SECONDS) / 2 ))
 
 bench: build
 	bash bench/run.sh $(BUILD)

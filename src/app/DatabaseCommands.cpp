@@ -60,17 +60,17 @@ bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
 // written (which has been explained).
 bool saveDatabaseAs(frmMain& window) {
     EditorApp& app = window.app();
-    const std::string path = chooseFileToWrite(app.dialogs(), app.database(), "Save Puzzle Database As");
-    if (path.empty()) {
+    const auto file = chooseFileToWrite(app.dialogs(), app.database(), "Save Puzzle Database As");
+    if (!file) {
         return false;
     }
     window.ShowPuzzle(window.CurrentPuzzle(), false);
     PuzzleDatabase renamed = app.database();
-    renamed.DatabasePath = path;
-    if (SaveDatabase(renamed, app.dialogs()) != SaveOutcome::Saved) {
+    renamed.DatabasePath = file->path;
+    if (SaveDatabase(renamed, app.dialogs(), file->mode) != SaveOutcome::Saved) {
         return false;
     }
-    app.database().DatabasePath = path;
+    app.database().DatabasePath = file->path;
     showTitleInCaption(window);
     return true;
 }
@@ -78,16 +78,16 @@ bool saveDatabaseAs(frmMain& window) {
 void mnuFileNewClick(frmMain& window) {
     EditorApp& app = window.app();
     UserDialogs& dialogs = app.dialogs();
-    const std::string path = chooseFileToWrite(dialogs, app.database(), "Create New Puzzle Database");
-    if (path.empty()) {
+    const auto file = chooseFileToWrite(dialogs, app.database(), "Create New Puzzle Database");
+    if (!file) {
         return;
     }
 
     // Built beside the open database and adopted only once its file is written, so that a file that
     // cannot be created leaves the open database, the board and the caption as they were.
-    PuzzleDatabase created = newDatabase(path);
+    PuzzleDatabase created = newDatabase(file->path);
     askDatabaseTitle(dialogs, created.Header);
-    if (SaveDatabase(created, dialogs) != SaveOutcome::Saved) {
+    if (SaveDatabase(created, dialogs, file->mode) != SaveOutcome::Saved) {
         return;
     }
 

@@ -21,19 +21,23 @@ FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string t
     return setup;
 }
 
-std::string chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database, std::string title) {
+std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database,
+                                             std::string title) {
     const std::string chosen = dialogs.ShowOpen(databaseFileDialog(database, std::move(title), true));
     if (chosen.empty()) {
-        return {};
+        return std::nullopt;
     }
-    const std::string path = withDatabaseExtension(chosen);
-    if (FileExists(path) && dialogs.MsgBox("The file named \"" + path +
-                                               "\" already exists.\r\n\r\n"
-                                               "Do you wish to overwrite it?",
-                                           MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
-        return {};
+    FileToWrite file{withDatabaseExtension(chosen), SaveMode::CreateNew};
+    if (FileExists(file.path)) {
+        if (dialogs.MsgBox("The file named \"" + file.path +
+                               "\" already exists.\r\n\r\n"
+                               "Do you wish to overwrite it?",
+                           MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
+            return std::nullopt;
+        }
+        file.mode = SaveMode::Replace;
     }
-    return path;
+    return file;
 }
 
 std::string withDatabaseExtension(const std::string& path) {

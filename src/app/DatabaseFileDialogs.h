@@ -3,9 +3,11 @@
 // file about to be written, ".pdb" added to a bare name and the question before an existing file is
 // overwritten.
 
+#include "database/DatabaseFiles.h"
 #include "database/PuzzleDatabase.h"
 #include "database/UserDialogs.h"
 
+#include <optional>
 #include <string>
 
 namespace quorbix {
@@ -13,9 +15,17 @@ namespace quorbix {
 // Opens where the open database lives; while none is open, the dialog chooses (the folder used last).
 FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile);
 
-// The save form of the dialog under `title`. The path to write, or "" when the user cancelled or
-// would not have the existing file overwritten.
-std::string chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database, std::string title);
+struct FileToWrite {
+    std::string path;
+    // Replace only when the user agreed to overwrite the file there; a file that appears under the
+    // name meanwhile is left alone.
+    SaveMode mode = SaveMode::CreateNew;
+};
+
+// The save form of the dialog under `title`; nothing when the user cancelled or would not have the
+// existing file overwritten.
+std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database,
+                                             std::string title);
 
 // The handheld's install tool takes only ".pdb" files, and the dialog's first filter shows no others.
 std::string withDatabaseExtension(const std::string& path);
