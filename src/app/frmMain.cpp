@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -58,6 +59,24 @@ protected:
     void initStyleOption(QStyleOptionSlider* option) const override {
         QScrollBar::initStyleOption(option);
         option->pageStep = singleStep();
+    }
+
+    // Styles draw no focus mark on a scroll bar, yet keyboard users need to see when Tab reaches it.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        QStyleOptionSlider slider;
+        initStyleOption(&slider);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect = style()
+                        ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarGroove, this)
+                        .adjusted(1, 1, -1, -1);
+        mark.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
     }
 };
 
@@ -295,7 +314,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!saveBeforeLeaving(*this, "Exit the puzzle editor anyway?", kExitTitle)) {
+    if (!saveBeforeLeaving(*this, "exit the puzzle editor", "E&xit Anyway", kExitTitle)) {
         event->ignore();
         return;
     }
