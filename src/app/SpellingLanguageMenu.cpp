@@ -13,16 +13,20 @@ void fillMenu(QMenu& menu, EditorSpelling& spelling) {
     menu.clear();
     const auto installed = spelling.installed();
     if (installed.empty()) {
-        QAction* none = menu.addAction(QStringLiteral("No Dictionary Installed: Spelling Is Off"));
+        QAction* none = menu.addAction(QStringLiteral("&No Dictionary Installed: Spelling Is Off"));
         none->setObjectName(QStringLiteral("spellingLanguageNone"));
         none->setEnabled(false);
         none->setToolTip(spelling.noDictionaryReason());
         return;
     }
     auto* group = new QActionGroup(&menu);
+    int number = 0;
     for (const spelling::DictionaryFile& file : installed) {
         const QString language = QString::fromStdString(file.language);
-        QAction* item = menu.addAction(language);
+        // Numbered for access keys: two languages may well begin alike (en_GB, en_US).
+        ++number;
+        QAction* item =
+            menu.addAction(number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(language) : language);
         // Not an "mnu" name: these items are the machine's, not fixed parts of the menu bar.
         item->setObjectName(QStringLiteral("spellingLanguage_") + language);
         item->setCheckable(true);
@@ -38,7 +42,7 @@ void fillMenu(QMenu& menu, EditorSpelling& spelling) {
 
 void buildSpellingLanguageMenu(frmMain& window, EditorSpelling& spelling) {
     auto* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit"));
-    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSep7"));
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSep8"));
     QMenu* languages = edit->addMenu(QStringLiteral("&Spelling Language"));
     languages->setObjectName(QStringLiteral("mnuEditSpelling"));
     languages->menuAction()->setObjectName(QStringLiteral("mnuEditSpellingLanguage"));

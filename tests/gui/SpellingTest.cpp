@@ -283,7 +283,7 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     for (const QAction* action : menu->actions()) {
         listed << action->text() + (action->isChecked() ? "*" : "");
     }
-    EXPECT_EQ(listed, (QStringList{"en_US*", "xx_XX"}));
+    EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX"}));
 
     window.findChild<QAction*>(QStringLiteral("spellingLanguage_xx_XX"))->trigger();
     EXPECT_EQ(marks->spelling().language(), "xx_XX");
@@ -310,7 +310,7 @@ TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
     emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), 1);
     const QAction* none = menu->actions().first();
-    EXPECT_EQ(none->text(), "No Dictionary Installed: Spelling Is Off");
+    EXPECT_EQ(none->text(), "&No Dictionary Installed: Spelling Is Off");
     EXPECT_FALSE(none->isEnabled());
     EXPECT_TRUE(none->toolTip().contains(QString::fromStdString(empty.path().string())))
         << none->toolTip().toStdString();
