@@ -1,5 +1,6 @@
 #include "app/EditorSpelling.h"
 
+#include "spelling/DatabaseSpelling.h"
 #include "spelling/PersonalWordList.h"
 #include "text/Windows1252.h"
 
@@ -111,6 +112,12 @@ bool EditorSpelling::accepts(std::string_view word, const std::string& databaseP
 
 std::vector<std::string> EditorSpelling::suggestions(std::string_view word) const {
     return checker().suggestions(word);
+}
+
+std::vector<std::string> EditorSpelling::misspelledWords(const PuzzleRecord& puzzle,
+                                                         const std::string& databasePath) const {
+    return spelling::MisspelledWords(
+        puzzle, [this, &databasePath](std::string_view word) { return accepts(word, databasePath); });
 }
 
 bool EditorSpelling::addToDictionary(std::string_view word, std::string& error) {

@@ -3,6 +3,7 @@
 // runs), the author's personal word list shared with quorbix-pdb, and the words ignored in each
 // database for this run. With no dictionary installed every word passes.
 
+#include "database/PuzzleDatabase.h"
 #include "spelling/SpellChecker.h"
 
 #include <QObject>
@@ -52,6 +53,9 @@ public:
     // Whether the word passes in the database at `databasePath`.
     bool accepts(std::string_view word, const std::string& databasePath) const;
     std::vector<std::string> suggestions(std::string_view word) const;
+    // The puzzle's words that do not pass in that database, in phrase order, each once.
+    std::vector<std::string> misspelledWords(const PuzzleRecord& puzzle,
+                                             const std::string& databasePath) const;
 
     // Adds the word to the personal word list; false with the reason when the file cannot be written.
     bool addToDictionary(std::string_view word, std::string& error);

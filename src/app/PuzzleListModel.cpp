@@ -2,6 +2,7 @@
 
 #include "app/TextBytes.h"
 #include "board/BoardLayout.h"
+#include "spelling/DatabaseSpelling.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,12 +16,32 @@ void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
     row.category = textFromBytes(TrimSpaces(puzzle.Category.view()));
 }
 
+} // namespace
+
 // The one place where a puzzle's problems become the list's words.
-QString problemText(const PuzzleProblems& problems) {
-    return textFromBytes(ProblemWords(problems));
+QString PuzzleListModel::problemText(std::size_t row, const PuzzleProblems& problems) const {
+    std::string words = ProblemWords(problems);
+    if (m_spelling) {
+        if (const auto misspelled = m_spelling(m_puzzles[row]); !misspelled.empty()) {
+            words += (words.empty() ? "" : ", ") + spelling::SpellingProblem(misspelled);
+        }
+    }
+    return textFromBytes(words);
 }
 
-} // namespace
+void PuzzleListModel::setSpellingCheck(SpellingCheck check) {
+    m_spelling = std::move(check);
+    spellingChanged();
+}
+
+void PuzzleListModel::spellingChanged() {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].problems = problemText(i, m_found.puzzles[i]);
+    }
+    if (!m_rows.empty()) {
+        emit dataChanged(index(0, ProblemsColumn), index(rowCount() - 1, ProblemsColumn));
+    }
+}
 
 void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
     if (puzzles.size() != m_puzzles.size()) {
@@ -30,7 +51,7 @@ void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
         m_rows.assign(m_puzzles.size(), {});
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             showTexts(m_rows[i], m_puzzles[i]);
-            m_rows[i].problems = problemText(m_found.puzzles[i]);
+            m_rows[i].problems = problemText(i, m_found.puzzles[i]);
         }
         endResetModel();
         emit summaryChanged();
@@ -75,8 +96,9 @@ void PuzzleListModel::findProblems(int changedFirst, int changedLast) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const int row = static_cast<int>(i);
         bool changed = row >= changedFirst && row <= changedLast;
-        if (found.puzzles[i] != m_found.puzzles[i]) {
-            m_rows[i].problems = problemText(found.puzzles[i]);
+        // A changed phrase may be spelled otherwise, whatever else it shares with the others.
+        if (changed || found.puzzles[i] != m_found.puzzles[i]) {
+            m_rows[i].problems = problemText(i, found.puzzles[i]);
             changed = true;
         }
         if (changed && runStart < 0) {

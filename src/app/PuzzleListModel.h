@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace quorbix {
@@ -25,6 +27,12 @@ public:
     void setPuzzles(std::vector<PuzzleRecord> puzzles);
     // One puzzle changed: its row, and the rows whose repeats it makes or ends.
     void setPuzzle(std::int16_t number, const PuzzleRecord& puzzle);
+
+    // The misspelled words of a puzzle, which its problems name as "spelling: WORD, WORD".
+    using SpellingCheck = std::function<std::vector<std::string>(const PuzzleRecord&)>;
+    void setSpellingCheck(SpellingCheck check);
+    // The verdict on some words changed (another language, a word added or ignored): every row again.
+    void spellingChanged();
 
     // What filter and sort read, without going through QVariant.
     struct Row {
@@ -49,9 +57,12 @@ private:
     // `changedLast` have new phrases or categories as well. Rows whose text changed are announced.
     void findProblems(int changedFirst, int changedLast);
 
+    QString problemText(std::size_t row, const PuzzleProblems& problems) const;
+
     std::vector<PuzzleRecord> m_puzzles;
     std::vector<Row> m_rows;
     FoundProblems m_found;
+    SpellingCheck m_spelling;
 };
 
 } // namespace quorbix

@@ -3,6 +3,7 @@
 #include "app/EditorApp.h"
 #include "app/PuzzleListFilter.h"
 #include "app/PuzzleListModel.h"
+#include "app/SpellingMarks.h"
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
 
@@ -107,6 +108,13 @@ frmPuzzleList::frmPuzzleList(frmMain& window) : QWidget(&window, Qt::Tool), m_wi
             boardEdited();
         }
     });
+    if (auto* marks = window.findChild<SpellingMarks*>()) {
+        EditorSpelling& spelling = marks->spelling();
+        m_model->setSpellingCheck([&spelling, &window](const PuzzleRecord& puzzle) {
+            return spelling.misspelledWords(puzzle, window.app().database().DatabasePath);
+        });
+        connect(&spelling, &EditorSpelling::changed, m_model, &PuzzleListModel::spellingChanged);
+    }
     connect(&window, &QWidget::windowTitleChanged, this, &frmPuzzleList::showCaption);
     showCaption();
 

@@ -7,10 +7,14 @@
 namespace quorbix::spelling {
 
 std::vector<std::string> MisspelledWords(const PuzzleRecord& record, const SpellChecker& checker) {
+    return MisspelledWords(record, [&checker](std::string_view word) { return checker.accepts(word); });
+}
+
+std::vector<std::string> MisspelledWords(const PuzzleRecord& record,
+                                         const std::function<bool(std::string_view)>& accepts) {
     std::vector<std::string> misspelled;
     for (std::string& word : RecordWords(record)) {
-        if (!checker.accepts(word) &&
-            std::find(misspelled.begin(), misspelled.end(), word) == misspelled.end()) {
+        if (!accepts(word) && std::find(misspelled.begin(), misspelled.end(), word) == misspelled.end()) {
             misspelled.push_back(std::move(word));
         }
     }

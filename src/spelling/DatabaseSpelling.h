@@ -5,13 +5,18 @@
 #include "spelling/SpellChecker.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorbix::spelling {
 
 // The puzzle's misspelled words in the order of its phrase, each once.
 std::vector<std::string> MisspelledWords(const PuzzleRecord& record, const SpellChecker& checker);
+// The same with a verdict of the caller's, such as one that knows words ignored for a while.
+std::vector<std::string> MisspelledWords(const PuzzleRecord& record,
+                                         const std::function<bool(std::string_view)>& accepts);
 
 struct PuzzleMisspellings {
     std::int16_t puzzle;

@@ -6,16 +6,19 @@
 #include "PdbFixture.h"
 #include "SpellingSupport.h"
 #include "app/SpellingMarks.h"
+#include "app/frmPuzzleList.h"
 #include "board/BoardLayout.h"
 #include "cli/Commands.h"
 #include "spelling/PersonalWordList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTimer>
 
 #include <fstream>
@@ -314,6 +317,33 @@ TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
     EXPECT_FALSE(none->isEnabled());
     EXPECT_TRUE(none->toolTip().contains(QString::fromStdString(empty.path().string())))
         << none->toolTip().toStdString();
+}
+
+TEST_F(SpellingTest, ThePuzzleListNamesMisspelledWordsAmongTheProblems) {
+    showRows({"THE QUIK ZOR", "              ", "              ", "            "});
+    window.action("mnuEditFind")->trigger();
+    auto* list = window.findChild<frmPuzzleList*>();
+    ASSERT_NE(list, nullptr);
+    const auto problemsOf = [list](int number) {
+        const QAbstractItemModel& rows = *list->lstPuzzles()->model();
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            if (rows.index(r, 0).data().toInt() == number) {
+                return rows.index(r, 3).data().toString();
+            }
+        }
+        return QStringLiteral("(not listed)");
+    };
+    EXPECT_TRUE(problemsOf(1).endsWith(QStringLiteral("spelling: QUIK, ZOR"))) << problemsOf(1).toStdString();
+    EXPECT_FALSE(problemsOf(2).contains(QStringLiteral("spelling"))) << problemsOf(2).toStdString();
+
+    // Only problems keeps a puzzle whose one problem is a misspelled word.
+    list->chkOnlyProblems()->setChecked(true);
+    EXPECT_NE(problemsOf(1), QStringLiteral("(not listed)"));
+
+    choose(5, QStringLiteral("Add to Dictionary"));
+    EXPECT_TRUE(problemsOf(1).endsWith(QStringLiteral("spelling: ZOR"))) << problemsOf(1).toStdString();
+    typeAt(11, QStringLiteral("O")); // ZOO
+    EXPECT_FALSE(problemsOf(1).contains(QStringLiteral("spelling"))) << problemsOf(1).toStdString();
 }
 
 } // namespace
