@@ -1,5 +1,7 @@
 #include "app/EditorSpelling.h"
 
+#include "app/EditorSettings.h"
+
 #include "spelling/DatabaseSpelling.h"
 #include "spelling/PersonalWordList.h"
 #include "text/Windows1252.h"
@@ -138,8 +140,7 @@ std::unique_ptr<QSettings> EditorSpelling::settings() const {
     if (!m_places.settingsFile.isEmpty()) {
         return std::make_unique<QSettings>(m_places.settingsFile, QSettings::IniFormat);
     }
-    const QString name = QString::fromUtf8(spelling::kApplicationName);
-    return std::make_unique<QSettings>(name, name);
+    return std::make_unique<EditorSettings>();
 }
 
 } // namespace quorbix

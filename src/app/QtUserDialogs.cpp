@@ -1,5 +1,7 @@
 #include "app/QtUserDialogs.h"
 
+#include "app/EditorSettings.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -186,9 +188,7 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
 }
 
 QtUserDialogs::QtUserDialogs(const QString& settingsFile)
-    : m_settings(settingsFile.isEmpty() ? std::make_unique<QSettings>(
-                                              QSettings::IniFormat, QSettings::UserScope,
-                                              QStringLiteral("quorbix"), QStringLiteral("quorbix-editor"))
+    : m_settings(settingsFile.isEmpty() ? std::make_unique<EditorSettings>()
                                         : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)) {}
 
 QtUserDialogs::~QtUserDialogs() = default;

@@ -1,5 +1,7 @@
 #include "app/frmPuzzleList.h"
 
+#include "app/EditorSettings.h"
+
 #include "app/EditorApp.h"
 #include "app/PuzzleListFilter.h"
 #include "app/PuzzleListModel.h"
@@ -25,9 +27,7 @@
 namespace quorbix {
 namespace {
 
-// Where the list was last time, in the editor's settings (QSettings::setPath moves them for tests).
-const QString kSettingsOrganization = QStringLiteral("Velmora");
-const QString kSettingsApplication = QStringLiteral("Quorbix Puzzle Editor");
+// Where the list was last time, in the editor's settings.
 const QString kGeometryKey = QStringLiteral("PuzzleList/geometry");
 
 // The key alone; the keypad's Enter and arrows count as the others.
@@ -119,7 +119,7 @@ frmPuzzleList::frmPuzzleList(frmMain& window) : QWidget(&window, Qt::Tool), m_wi
     showCaption();
 
     resize(640, 400);
-    const QSettings settings(kSettingsOrganization, kSettingsApplication);
+    const EditorSettings settings;
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
         placeFirstTime();
     }
@@ -211,7 +211,7 @@ bool frmPuzzleList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPuzzleList::hideEvent(QHideEvent* event) {
-    QSettings(kSettingsOrganization, kSettingsApplication).setValue(kGeometryKey, saveGeometry());
+    EditorSettings().setValue(kGeometryKey, saveGeometry());
     QWidget::hideEvent(event);
 }
 
