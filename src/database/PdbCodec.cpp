@@ -65,7 +65,7 @@ public:
     void be16(std::uint16_t v) { store(BigEndian16(static_cast<std::int16_t>(v))); }
     void be32(std::uint32_t v) { store(BigEndian32(static_cast<std::int32_t>(v))); }
     void text(std::string_view t) {
-        std::memcpy(m_bytes.data() + m_at, t.data(), t.size());
+        std::copy(t.begin(), t.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at)); // t may be {}
         m_at += t.size();
     }
     // The text, a NUL when there is room, then spaces up to the field's width.

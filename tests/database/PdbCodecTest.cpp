@@ -309,3 +309,14 @@ TEST(PdbCodec, GoldenFilesComeBackByteForByte) {
     // Another arrangement of the same database is written back in the editor's arrangement.
     EXPECT_EQ(Reencoded(Fixture("three-puzzles-reordered.pdb")), Fixture("three-puzzles.pdb"));
 }
+
+TEST(PdbCodec, EntriesMayShareOneRecord) {
+    // 255 entries point to the same 75 bytes: 2,211 bytes in all, read as a full store.
+    const auto decoded = Accepted(DecodeDatabase(Fixture("full-255-puzzles-one-record.pdb")));
+    ASSERT_EQ(decoded.puzzles.size(), 255u);
+    EXPECT_EQ(decoded.puzzles[0].Row2.view(), "  for every    ");
+    EXPECT_EQ(decoded.puzzles[0].Category.view(), "Shared         ");
+    for (const PuzzleRecord& puzzle : decoded.puzzles) {
+        ASSERT_EQ(puzzle, decoded.puzzles[0]);
+    }
+}

@@ -70,7 +70,7 @@ TEST(Records, CutAtNull) {
 // The cut reads several bytes at a time: bytes next to 0 (1, 0x7F, 0x80, 0xFF) and a NUL in every
 // place, at every length, must cut where a byte-by-byte search would.
 TEST(Records, FileFieldsAreCutAtTheFirstNulWhereverItIs) {
-    const std::string filler = "\x01\x80\xFF" "a\x7F\x81 ";
+    const std::string filler = "\x01\x80\xFFz\x7F\x81 ";
     for (std::size_t length = 0; length <= 40; ++length) {
         for (std::size_t nul = 0; nul <= length; ++nul) { // nul == length: none
             std::string bytes;
