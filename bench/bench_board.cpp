@@ -1,6 +1,8 @@
-// The board's round trip through a record for a full database, and laying long phrases out.
+// The board's round trip through a record for a full database, finding the problems of a full
+// database, and laying long phrases out.
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/PuzzleProblems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,27 @@ void BM_StoreAndShow255(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
 }
 BENCHMARK(BM_StoreAndShow255);
+
+// 255 different phrases over the four rows, all with a category: every puzzle is read and none is
+// reported, as in a database ready to use.
+void BM_FindProblems255(benchmark::State& state) {
+    std::vector<PuzzleRecord> records(kStoreSlots);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string letter(1, static_cast<char>('a' + i % 26));
+        const std::string other(1, static_cast<char>('a' + i / 26));
+        records[i].Row1 = "*the " + letter + "uick  *";
+        records[i].Row2 = " brown f" + other + "x    ";
+        records[i].Row3 = "  jumps over  ";
+        records[i].Row4 = "*the lazy dog*";
+        records[i].Category = "Pangram";
+    }
+    for (auto _ : state) {
+        auto found = FindProblems(records);
+        benchmark::DoNotOptimize(found.puzzles.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
+}
+BENCHMARK(BM_FindProblems255);
 
 void BM_LayoutPhrase(benchmark::State& state, const std::string& phrase) {
     for (auto _ : state) {

@@ -1,8 +1,8 @@
 // The work of quorbix-pdb without the process around it: reading 254 puzzles from text, and checking
 // one full database. bench/cli.sh measures the whole process against cat.
-#include "cli/BuildInput.h"
 #include "cli/Commands.h"
 #include "database/FileAccess.h"
+#include "interchange/PuzzleInput.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ std::string TextOf254Puzzles() {
 void BM_ReadBuildInputOf254Puzzles(benchmark::State& state) {
     const std::string text = TextOf254Puzzles();
     for (auto _ : state) {
-        auto input = cli::ReadBuildInput(text, cli::TextFormat::Text);
+        auto input = interchange::readText(text);
         benchmark::DoNotOptimize(input.puzzles.data());
     }
     state.SetItemsProcessed(state.iterations() * 254);

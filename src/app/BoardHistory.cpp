@@ -12,24 +12,27 @@
 namespace quorbix {
 namespace {
 
-// Steps are recorded once their change is on the board, so the first redo has nothing left to do.
+// Which steps run together into one: a step merges into the one before it when both carry the same id.
+enum StepMergeId : int {
+    NoMerge = -1,
+    CategoryTyping = 1, // typing on in the category box, so that one Undo takes back a word
+};
+
+const QString kTyping = QStringLiteral("Typing");
+
+// One change of the board; pushing it onto the history applies it.
 class BoardStep : public QUndoCommand {
 public:
-    BoardStep(BoardHistory& history, BoardHistory::View before, BoardHistory::View after, bool categoryTyping)
-        : m_history(history), m_before(std::move(before)), m_after(std::move(after)),
-          m_categoryTyping(categoryTyping) {}
-
-    void undo() override { m_history.show(m_before); }
-    void redo() override {
-        if (m_onBoard) {
-            m_onBoard = false;
-            return;
-        }
-        m_history.show(m_after);
+    BoardStep(BoardHistory& history, const QString& name, BoardHistory::View before, BoardHistory::View after,
+              StepMergeId mergeId)
+        : m_history(history), m_before(std::move(before)), m_after(std::move(after)), m_mergeId(mergeId) {
+        setText(name);
     }
 
-    // Typing on in the category box extends the step before it, so that one Undo takes back a word.
-    int id() const override { return m_categoryTyping ? 1 : -1; }
+    void undo() override { m_history.show(m_before); }
+    void redo() override { m_history.show(m_after); }
+
+    int id() const override { return m_mergeId; }
     bool mergeWith(const QUndoCommand* other) override {
         m_after = static_cast<const BoardStep*>(other)->m_after;
         setObsolete(m_after.board == m_before.board); // typed and rubbed out again: no step at all
@@ -40,8 +43,7 @@ private:
     BoardHistory& m_history;
     BoardHistory::View m_before;
     BoardHistory::View m_after;
-    bool m_categoryTyping;
-    bool m_onBoard = true;
+    StepMergeId m_mergeId;
 };
 
 } // namespace
@@ -56,58 +58,78 @@ BoardHistory::BoardHistory(frmMain& window)
     connect(&m_steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
+    // The items say what they take back or bring again: "Undo Typing".
+    const auto namedAfterStep = [](QAction* item) {
+        return [item, caption = item->text()](const QString& step) {
+            item->setText(step.isEmpty() ? caption : caption + u' ' + step);
+        };
+    };
+    connect(&m_steps, &QUndoStack::undoTextChanged, undo, namedAfterStep(undo));
+    connect(&m_steps, &QUndoStack::redoTextChanged, redo, namedAfterStep(redo));
 
     for (std::int16_t index = 0; index < kCellCount; ++index) {
         QLineEdit* cell = window.txtLetterBoard(index);
-        connect(cell, &QLineEdit::textEdited, this, [this] { record(current(m_shown), false); });
+        connect(cell, &QLineEdit::textEdited, this,
+                [this, index](const QString& text) { cellEdited(index, text); });
         connect(cell, &QLineEdit::textChanged, this, [this, index](const QString& text) {
             m_shown.cells[static_cast<std::size_t>(index)] = bytesFromText(text);
         });
     }
     QLineEdit* category = window.txtCategory();
-    connect(category, &QLineEdit::textEdited, this, [this] { record(current(m_shown), true); });
+    connect(category, &QLineEdit::textEdited, this, &BoardHistory::categoryEdited);
     connect(category, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_shown.category = bytesFromText(text); });
 }
 
 BoardHistory::View BoardHistory::current(Board board) const {
-    return {std::move(board), m_window.CurrentCell(), m_window.focusWidget() == m_window.txtCategory()};
+    return {std::move(board), m_window.CurrentCell(), m_window.focusWidget()};
 }
 
-void BoardHistory::edit(const std::function<void(Board&)>& change,
+void BoardHistory::edit(const QString& name, const std::function<void(Board&)>& change,
                         std::optional<std::int16_t> focusCellAfter) {
-    const View before = current(m_window.readBoard());
-    Board changed = before.board;
-    change(changed);
-    m_window.showBoard(changed);
+    View before = current(m_window.readBoard());
+    View after = before;
+    change(after.board);
     if (focusCellAfter) {
-        m_window.txtLetterBoard(*focusCellAfter)->setFocus(Qt::OtherFocusReason);
+        after.currentCell = *focusCellAfter;
+        after.focus = m_window.txtLetterBoard(*focusCellAfter);
     }
-    highlightFocusedCell();
-    record(before, false);
+    if (after.board == before.board) {
+        showFocus(after);
+        return;
+    }
+    m_steps.push(new BoardStep(*this, name, std::move(before), std::move(after), NoMerge));
 }
 
-void BoardHistory::highlightFocusedCell() const {
-    // New text leaves the caret behind it; a cell shows its character highlighted, as on every way in.
-    QLineEdit* cell = m_window.txtLetterBoard(m_window.CurrentCell());
-    if (m_window.focusWidget() == cell) {
-        cell->setSelection(0, 1);
-    }
+void BoardHistory::categoryEdited() {
+    // The box has taken the edit already, so the step's first redo finds it in place.
+    m_steps.push(
+        new BoardStep(*this, kTyping, current(m_shown), current(m_window.readBoard()), CategoryTyping));
 }
 
-void BoardHistory::record(const View& before, bool categoryTyping) {
-    View after = current(m_window.readBoard());
-    if (after.board != before.board) {
-        m_steps.push(new BoardStep(*this, before, std::move(after), categoryTyping));
-    }
+void BoardHistory::cellEdited(std::int16_t /*index*/, const QString& /*text*/) {
+    // A paste or a cut of the box's own: on the board already, as typing in the category box is.
+    m_steps.push(new BoardStep(*this, kTyping, current(m_shown), current(m_window.readBoard()), NoMerge));
 }
 
 void BoardHistory::show(const View& view) {
     m_window.showBoard(view.board);
-    m_window.txtLetterBoard(view.currentCell)->setFocus(Qt::OtherFocusReason);
-    highlightFocusedCell();
-    if (view.inCategory) {
-        m_window.txtCategory()->setFocus(Qt::OtherFocusReason);
+    showFocus(view);
+    emit m_window.boardEdited();
+}
+
+void BoardHistory::showFocus(const View& view) const {
+    // Through the cell first, so that its focus handler makes it the current cell again.
+    QLineEdit* cell = m_window.txtLetterBoard(view.currentCell);
+    if (m_window.CurrentCell() != view.currentCell) {
+        cell->setFocus(Qt::OtherFocusReason);
+    }
+    if (view.focus != nullptr && m_window.focusWidget() != view.focus) {
+        view.focus->setFocus(Qt::OtherFocusReason);
+    }
+    // New text leaves the caret behind it; a cell shows its character highlighted, as on every way in.
+    if (m_window.focusWidget() == cell) {
+        cell->setSelection(0, 1);
     }
 }
 

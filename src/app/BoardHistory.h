@@ -1,15 +1,19 @@
 #pragma once
-// Undo and Redo for the puzzle on the board. Each step holds the cells, the category and the focused
-// box as they were before and after one change; the history starts afresh with every other puzzle.
+// Undo and Redo for the puzzle on the board. Each step holds the cells, the category and the focus as
+// they were before and after one change, and its name for the Edit menu ("Undo Typing"); the history
+// starts afresh with every other puzzle.
 
 #include "board/BoardModel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace quorbix {
 
@@ -18,28 +22,30 @@ class frmMain;
 class BoardHistory : public QObject {
 public:
     // Drives the window's Undo and Redo items, and records the edits the boxes make on their own
-    // (a paste, typing in the category box), which never pass through edit().
+    // (typing in the category box, a cell's character removed), which never pass through edit().
     explicit BoardHistory(frmMain& window);
 
-    // Shows the board as `change` leaves it, moves the focus to `focusCellAfter` when one is given,
-    // highlights the focused cell's character, and records the change as one step when it changed
-    // the board.
-    void edit(const std::function<void(Board&)>& change, std::optional<std::int16_t> focusCellAfter);
+    // Builds the step that `change` makes of the board as shown, with the focus moved on to
+    // `focusCellAfter` when one is given, and lets the history apply it. A change that leaves the
+    // board as it was is no step: only the focus moves.
+    void edit(const QString& name, const std::function<void(Board&)>& change,
+              std::optional<std::int16_t> focusCellAfter);
     void clear() { m_steps.clear(); }
 
-    // The cells and the category box as shown, the current cell, and whether the category box has
-    // the focus rather than that cell.
+    // The cells and the category box as shown, the current cell, and the widget with the focus.
     struct View {
         Board board;
         std::int16_t currentCell;
-        bool inCategory;
+        QPointer<QWidget> focus;
     };
+    // Shows the view and tells that the board changed; a step's redo and undo come here.
     void show(const View& view);
 
 private:
     View current(Board board) const;
-    void highlightFocusedCell() const;
-    void record(const View& before, bool categoryTyping);
+    void showFocus(const View& view) const;
+    void categoryEdited();
+    void cellEdited(std::int16_t index, const QString& text);
 
     frmMain& m_window;
     QUndoStack m_steps;

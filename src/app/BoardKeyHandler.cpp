@@ -1,8 +1,7 @@
 #include "app/BoardKeyHandler.h"
 
-#include "board/BoardKeys.h"
-#include "text/Windows1252.h"
 #include "app/frmMain.h"
+#include "board/BoardKeys.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,14 +9,10 @@
 #include <QMouseEvent>
 
 #include <array>
-#include <optional>
-#include <string>
 #include <utility>
 
 namespace quorbix {
 namespace {
-
-constexpr int kCategoryTypingLimit = 15;
 
 // What a key press means to a box. Qt brings the key and its character in one event; the board's
 // rules are about the character, and only for keys that type one.
@@ -66,16 +61,6 @@ template <typename OnTyped> bool consumesKey(const QKeyEvent& key, OnTyped onTyp
         return onTyped();
     }
     return true;
-}
-
-// The board character a typed character stands for: its capital, when that is in the alphabet.
-std::optional<char> boardCharacter(QChar typed) {
-    const std::optional<unsigned char> byte = cp1252::FromUnicode(typed.unicode());
-    if (!byte) {
-        return std::nullopt;
-    }
-    const char upper = cp1252::ToUpper(static_cast<char>(*byte));
-    return IsBoardCharacter(upper) ? std::optional<char>(upper) : std::nullopt;
 }
 
 constexpr std::array<std::pair<Qt::Key, ArrowKey>, 4> kArrows{{{Qt::Key_Left, ArrowKey::Left},
@@ -142,8 +127,9 @@ bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key) {
             }
         }
         if (key.key() == Qt::Key_Insert || key.key() == Qt::Key_Delete) {
-            const auto change = key.key() == Qt::Key_Insert ? InsertInRow : DeleteInRow;
-            m_window.editBoard([&](Board& board) { change(board, index); });
+            const bool insert = key.key() == Qt::Key_Insert;
+            m_window.editBoard(insert ? QStringLiteral("Insert") : QStringLiteral("Delete"),
+                               [&](Board& board) { (insert ? InsertInRow : DeleteInRow)(board, index); });
             return true;
         }
     }
@@ -154,24 +140,7 @@ bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key) {
 }
 
 void BoardKeyHandler::typeInCell(std::int16_t index, const QString& typed) {
-    std::string accepted;
-    for (const QChar character : typed) {
-        if (const std::optional<char> board = boardCharacter(character)) {
-            accepted += *board;
-        }
-    }
-    if (accepted.empty()) {
-        return;
-    }
-    const auto next = static_cast<std::int16_t>((index + accepted.size()) % kCellCount);
-    // The focus moves on at once, so the next key of a fast typist already lands in the next cell.
-    m_window.editBoard(
-        [&](Board& board) {
-            for (std::size_t k = 0; k < accepted.size(); ++k) {
-                board.cells[(static_cast<std::size_t>(index) + k) % kCellCount] = accepted.substr(k, 1);
-            }
-        },
-        next);
+    typeIntoCell(m_window, index, typed, QStringLiteral("Typing"));
 }
 
 bool BoardKeyHandler::categoryEvent(QEvent* event) {
@@ -189,23 +158,24 @@ bool BoardKeyHandler::categoryEvent(QEvent* event) {
 }
 
 bool BoardKeyHandler::filterCategoryText(const QString& typed) {
-    QLineEdit* box = m_category;
     // The whole text counts, selected or not: typing over a selection still stops at 15.
-    qsizetype length = box->text().size();
-    QString accepted;
-    for (const QChar character : typed) {
-        if (length < kCategoryTypingLimit && boardCharacter(character)) {
-            accepted += character; // as typed: the box keeps lower case
-            ++length;
-        }
-    }
+    const QString accepted = QString::fromStdString(
+        categoryTyped(static_cast<std::size_t>(m_category->text().size()), typed.toStdString()));
     if (accepted == typed) {
         return false;
     }
     if (!accepted.isEmpty()) {
-        box->insert(accepted);
+        m_category->insert(accepted);
     }
     return true;
+}
+
+void typeIntoCell(frmMain& window, std::int16_t cell, const QString& text, const QString& stepName) {
+    Board typed = window.readBoard();
+    const std::int16_t next = typeIntoBoard(typed, cell, text.toStdString());
+    // The focus moves on at once, so the next key of a fast typist already lands in the next cell.
+    window.editBoard(
+        stepName, [&typed](Board& board) { board = typed; }, next);
 }
 
 } // namespace quorbix

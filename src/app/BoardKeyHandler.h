@@ -40,4 +40,8 @@ private:
     std::int16_t m_currentCell = 0;
 };
 
+// Types `text` into the board from `cell` as keys typed one by one would, as one step of the history
+// named `stepName`, and moves the focus on to the cell after the last character taken.
+void typeIntoCell(frmMain& window, std::int16_t cell, const QString& text, const QString& stepName);
+
 } // namespace quorbix

@@ -1,16 +1,16 @@
 #include "app/DatabaseCommands.h"
 
-#include "database/DatabaseFiles.h"
 #include "app/EditorApp.h"
-#include "database/FileAccess.h"
 #include "app/TextBytes.h"
-#include "text/Windows1252.h"
 #include "app/frmMain.h"
+#include "database/DatabaseFiles.h"
+#include "database/DatabaseRules.h"
+#include "database/FileAccess.h"
+#include "text/Windows1252.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <array>
@@ -27,7 +27,7 @@ const std::string kTitlePrompt = "Please enter the name for this set of puzzles.
                                  "(or \"Memory\") display in the Applications program.  "
                                  "Names may be up to 31 characters in length.  Anything "
                                  "longer will be truncated.";
-constexpr std::size_t kTitleCharacters = 31;
+const std::string kTitleCaption = "Edit Database Title";
 
 // The dialog opens where the open database lives, or among the user's documents while none is open.
 FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile) {
@@ -48,15 +48,22 @@ void showTitleInCaption(frmMain& window) {
                           textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
 }
 
-// The title prompt; false, with the header untouched, when the answer is blank or the user cancelled.
+// The title prompt; false, with the header untouched, when the answer is blank, the user cancelled or
+// the answer holds a character that the database cannot hold (the user has then been told which).
 bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
-    const std::string answer = cp1252::Utf8ToBytes(dialogs.InputBox(
-        kTitlePrompt, "Edit Database Title", cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
-    if (TrimSpaces(answer).empty()) {
+    const TypedTitle answer = typedTitle(
+        dialogs.InputBox(kTitlePrompt, kTitleCaption, cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
+    if (const auto* refused = std::get_if<TitleRefused>(&answer)) {
+        dialogs.MsgBox(refused->message + "  The title was not changed.", MsgBoxStyle::Exclamation,
+                       kTitleCaption);
+        return false;
+    }
+    const auto* accepted = std::get_if<TitleAccepted>(&answer);
+    if (accepted == nullptr) {
         return false;
     }
     // Leading spaces are kept as typed; every reader of the title trims them.
-    header.name = std::string_view(answer).substr(0, kTitleCharacters);
+    header.name = accepted->bytes;
     return true;
 }
 
@@ -76,18 +83,13 @@ void mnuFileNewClick(frmMain& window) {
 
     // Built beside the open database and adopted only once its file is written, so that a file that
     // cannot be created leaves the open database, the board and the caption as they were.
-    PuzzleDatabase created;
-    created.DatabasePath = path;
-    ResetHeader(created.Header);
+    PuzzleDatabase created = newDatabase(path);
     askDatabaseTitle(dialogs, created.Header);
-    created.Header.numRecords = 2;
-    BlankPuzzle(created.Puzzles, 1);
     if (SaveDatabase(created, dialogs) != SaveOutcome::Saved) {
         return;
     }
 
     app.database() = std::move(created);
-    window.hscPuzzle()->setMaximum(1);
     window.ShowPuzzle(1, true); // the board may still show a puzzle of the database open before
     showTitleInCaption(window);
     window.txtLetterBoard(0)->setFocus();
@@ -117,24 +119,20 @@ void mnuEditTitleClick(frmMain& window) {
 }
 
 void mnuEditAddClick(frmMain& window) {
-    PuzzleDatabase& database = window.app().database();
-    if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
+    const auto added = addPuzzle(window.app().database());
+    if (!added) {
         window.app().dialogs().MsgBox("You have already entered the maximum number of puzzles allowed.\n\n"
                                       "Please create another puzzle database.",
                                       MsgBoxStyle::Information, "Too Many Puzzles");
         return;
     }
-    ++database.Header.numRecords;
-    const std::int16_t added = database.puzzleCount();
-    window.hscPuzzle()->setMaximum(added);
-    BlankPuzzle(database.Puzzles, added);
-    window.ShowPuzzle(added, false);
+    window.ShowPuzzle(*added, false);
 }
 
 void mnuEditDeleteClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     PuzzleDatabase& database = window.app().database();
-    if (database.puzzleCount() <= 1) {
+    if (!canDeletePuzzle(database)) {
         dialogs.MsgBox("You cannot delete the last puzzle.", MsgBoxStyle::Information, kInformation);
         return;
     }
@@ -142,15 +140,7 @@ void mnuEditDeleteClick(frmMain& window) {
                        kConfirm) != MsgBoxAnswer::Yes) {
         return;
     }
-    const std::int16_t count = database.puzzleCount();
-    for (std::int16_t i = window.CurrentPuzzle(); i < count; ++i) {
-        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
-    }
-    --database.Header.numRecords;
-
-    window.setHscPuzzleTag(false);
-    window.hscPuzzle()->setMaximum(window.hscPuzzle()->maximum() - 1);
-    window.setHscPuzzleTag(true);
+    deletePuzzle(database, window.CurrentPuzzle());
     if (window.CurrentPuzzle() > 1) {
         window.setCurrentPuzzle(static_cast<std::int16_t>(window.CurrentPuzzle() - 1));
     }
@@ -162,7 +152,7 @@ void mnuEditClearClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.editBoard([](Board& board) { board = Board::Blank(); });
+        window.editBoard(window.commandName("mnuEditClear"), [](Board& board) { board = Board::Blank(); });
     }
 }
 
@@ -193,9 +183,6 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     }
     showTitleInCaption(window);
     window.setCurrentPuzzle(0); // nothing of the board reaches the loaded database
-    // The flag stays up: should the new range move the value, that puzzle is shown first.
-    window.hscPuzzle()->setMinimum(1);
-    window.hscPuzzle()->setMaximum(database.puzzleCount());
     window.ShowPuzzle(1, false);
 }
 

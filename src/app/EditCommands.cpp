@@ -1,7 +1,7 @@
 #include "app/EditCommands.h"
 
-#include "board/BoardLayout.h"
 #include "app/frmMain.h"
+#include "board/BoardLayout.h"
 
 #include <QAction>
 
@@ -30,7 +30,7 @@ constexpr ShiftCommand kShiftCommands[] = {{"mnuEditShiftUp", 1}, {"mnuEditShift
 
 template <typename Change> void onBoard(frmMain& window, const char* name, Change change) {
     QObject::connect(window.action(name), &QAction::triggered, &window,
-                     [&window, change] { window.editBoard(change); });
+                     [&window, name, change] { window.editBoard(window.commandName(name), change); });
 }
 
 } // namespace

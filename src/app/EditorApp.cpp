@@ -1,6 +1,7 @@
 #include "app/EditorApp.h"
 
 #include "monitors/QtMonitorPlatform.h"
+#include "monitors/WindowFrame.h"
 #include "monitors/clsMonitors.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ EditorApp::~EditorApp() = default;
 void EditorApp::CenterForm(QWidget& form) {
     if (m_appMonitors) {
         m_appMonitors->CenterFormOnMonitor(form);
+        // The outer size is what is centred; a frame that comes after the window shows changes it.
+        whenFrameKnown(form, [this, &form] { CenterForm(form); });
     }
 }
 

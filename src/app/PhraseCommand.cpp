@@ -1,9 +1,9 @@
 #include "app/PhraseCommand.h"
 
-#include "board/BoardLayout.h"
 #include "app/EditorApp.h"
-#include "text/Windows1252.h"
 #include "app/frmMain.h"
+#include "board/BoardLayout.h"
+#include "text/Windows1252.h"
 
 #include <QAction>
 
@@ -44,7 +44,7 @@ void mnuEditLayoutClick(frmMain& window) {
         dialogs.MsgBox(*reason, MsgBoxStyle::Exclamation, kTitle);
         return;
     }
-    window.editBoard([&laid](Board& board) {
+    window.editBoard(window.commandName("mnuEditLayout"), [&laid](Board& board) {
         std::string category = std::move(board.category);
         board = std::get<Board>(laid);
         board.category = std::move(category);

@@ -197,9 +197,18 @@ void frmMain::ClearBoard() {
     showBoard(Board::Blank());
 }
 
-void frmMain::editBoard(const std::function<void(Board&)>& change,
+void frmMain::editBoard(const QString& stepName, const std::function<void(Board&)>& change,
                         std::optional<std::int16_t> focusCellAfter) {
-    m_history->edit(change, focusCellAfter);
+    m_history->edit(stepName, change, focusCellAfter);
+}
+
+QString frmMain::commandName(const char* actionName) const {
+    QString name = action(actionName)->text();
+    name.remove(u'&');
+    while (name.endsWith(u'.')) {
+        name.chop(1);
+    }
+    return name;
 }
 
 Board frmMain::readBoard() const {
@@ -238,6 +247,9 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     if (DiscardBoard || PuzzleNumber != m_currentPuzzle) {
         m_history->clear();
     }
+    // Commands that add or remove puzzles come here next: the range follows the count while the
+    // flag is down, so its move shows nothing on its own.
+    m_scrollBar->setRange(1, database.puzzleCount());
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
     // Every box is written, so there is no blanking first: a box whose text stays keeps its caret.
@@ -247,6 +259,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
         setEditingEnabled(true);
     }
     m_hscPuzzleTag = true;
+    emit puzzleShown(PuzzleNumber);
 }
 
 void frmMain::hscPuzzleChange(int value) {

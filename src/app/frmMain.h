@@ -32,7 +32,8 @@ public:
     EditorApp& app() const { return m_app; }
 
     // The only road between board and store: stores the board into the current puzzle (unless
-    // DiscardBoard or none is shown), then shows PuzzleNumber; 0 does nothing.
+    // DiscardBoard or none is shown), then shows PuzzleNumber; 0 does nothing. The scroll bar's range
+    // follows the puzzle count here, so a command that adds or removes puzzles only calls this.
     void ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard);
     // Every cell " ", the category box empty; nothing else changes.
     void ClearBoard();
@@ -40,11 +41,14 @@ public:
     // The cells and the category box as bytes, and back; the board model works on these.
     Board readBoard() const;
     void showBoard(const Board& board);
-    // Every change the user makes to the board goes through here, as one step that Undo takes back:
-    // `change` rewrites the board as shown, which is then shown, and the focus moves on to
-    // `focusCellAfter` when one is given. Edits the boxes make on their own are recorded as well.
-    void editBoard(const std::function<void(Board&)>& change,
+    // Every change the user makes to the board goes through here, as one step that Undo takes back
+    // and the Edit menu names ("Undo Typing"): `change` rewrites the board as shown, which is then
+    // shown, and the focus moves on to `focusCellAfter` when one is given. Edits the boxes make on
+    // their own are recorded as well.
+    void editBoard(const QString& stepName, const std::function<void(Board&)>& change,
                    std::optional<std::int16_t> focusCellAfter = std::nullopt);
+    // A menu command's name for the Edit menu's Undo and Redo: its caption without access key or dots.
+    QString commandName(const char* actionName) const;
 
     // The puzzle on the board, 0 when none is shown.
     std::int16_t CurrentPuzzle() const { return m_currentPuzzle; }
@@ -65,6 +69,12 @@ public:
     QLabel* lblPuzzleNumber() const { return m_puzzleNumber; }
     // A menu item by its name, e.g. action("mnuFileSave").
     QAction* action(const char* name) const;
+
+signals:
+    // The board shown changed through an edit, its Undo or its Redo.
+    void boardEdited();
+    // ShowPuzzle showed a puzzle (after storing the one shown before, unless it was discarded).
+    void puzzleShown(int PuzzleNumber);
 
 protected:
     // The unload handler: the exit question, then store, save and end.

@@ -1,5 +1,7 @@
 #include "board/BoardKeys.h"
 
+#include "text/Windows1252.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -50,6 +52,38 @@ bool IsBoardCharacter(char upperCased) {
            kPunctuation.find(upperCased) != std::string_view::npos;
 }
 
+std::optional<char> boardCharacterOf(char32_t typed) {
+    const std::optional<unsigned char> byte = cp1252::FromUnicode(typed);
+    if (!byte) {
+        return std::nullopt;
+    }
+    const char upper = cp1252::ToUpper(static_cast<char>(*byte));
+    return IsBoardCharacter(upper) ? std::optional<char>(upper) : std::nullopt;
+}
+
+std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8) {
+    if (!IsCell(cell)) {
+        return cell;
+    }
+    for (const char32_t typed : cp1252::Utf8ToCodePoints(utf8)) {
+        if (const std::optional<char> character = boardCharacterOf(typed)) {
+            board.cells[static_cast<std::size_t>(cell)].assign(1, *character);
+            cell = static_cast<std::int16_t>((cell + 1) % kCellCount);
+        }
+    }
+    return cell;
+}
+
+std::string categoryTyped(std::size_t length, std::string_view utf8) {
+    std::string accepted;
+    for (const char32_t typed : cp1252::Utf8ToCodePoints(utf8)) {
+        if (length + accepted.size() < kCategoryTypingLimit && boardCharacterOf(typed)) {
+            accepted += static_cast<char>(typed); // the alphabet and its lower case are ASCII
+        }
+    }
+    return accepted;
+}
+
 std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key) {
     for (const ArrowRule& rule : kArrowMap) {
         if (rule.key == key && cell >= rule.first && cell <= rule.last) {
@@ -77,6 +111,33 @@ void InsertInRow(Board& board, std::int16_t cell) {
     const auto last = board.cells.begin() + LastCellOfRow(cell);
     std::move_backward(first, last, last + 1);
     first->assign(1, ' ');
+}
+
+std::variant<Board, std::vector<std::string>> boardFromShownRows(const std::array<std::string, 4>& rows) {
+    Board board = Board::Blank();
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string name = "board row " + std::to_string(k + 1);
+        const std::string shown = cp1252::ToUpper(rows[k]);
+        const auto [firstCell, cellCount] = kBoardRows[k];
+        if (shown.size() > static_cast<std::size_t>(cellCount)) {
+            problems.push_back(name + " is " + std::to_string(shown.size()) +
+                               " characters long; the row has " + std::to_string(cellCount) + " cells");
+            continue;
+        }
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            if (!IsBoardCharacter(shown[c])) {
+                problems.push_back("\"" + rows[k].substr(c, 1) + "\" (" + name + ", cell " +
+                                   std::to_string(c + 1) + ") is not a character of the board");
+                break;
+            }
+            board.cells[static_cast<std::size_t>(firstCell) + c] = std::string(1, shown[c]);
+        }
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+    return board;
 }
 
 } // namespace quorbix

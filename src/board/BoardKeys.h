@@ -4,13 +4,34 @@
 
 #include "board/BoardModel.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace quorbix {
 
 // The 50-character board alphabet: A-Z, space, ! @ # $ % ^ & * ( ) - + = / : ; " ' , . < > ?
 // Callers pass the typed character already upper-cased, so a lower-case letter counts as its capital.
 bool IsBoardCharacter(char upperCased);
+// The board character a typed character stands for: its capital, when that is in the alphabet.
+std::optional<char> boardCharacterOf(char32_t typed);
+
+// Types UTF-8 text into the board from `cell` as keys typed one after another would: a character of
+// the alphabet (a lower-case letter as its capital) fills the cell and moves on to the next, from
+// cell 51 to cell 0; any other character is refused and moves nothing. Returns the cell that typing
+// goes on in; a cell outside 0..51 takes nothing.
+std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8);
+
+// Typing stops in the category box once it holds this many characters; a paste is not limited.
+inline constexpr std::size_t kCategoryTypingLimit = 15;
+// What typing UTF-8 text into the category box, which already holds `length` characters, puts into
+// it: the characters of the alphabet as typed (the box keeps lower case) while it holds fewer than 15.
+std::string categoryTyped(std::size_t length, std::string_view utf8);
 
 enum class ArrowKey { Left, Up, Right, Down };
 // The cell an arrow key moves to from `cell`, wrapping at the board's edges; a cell outside 0..51
@@ -22,5 +43,10 @@ void DeleteInRow(Board& board, std::int16_t cell);
 // Insert: the rest of the row moves right from `cell`, the last cell's text is lost, `cell` becomes " ".
 // Both leave the other rows alone and do nothing for a cell outside 0..51.
 void InsertInRow(Board& board, std::int16_t cell);
+
+// The board that shows four rows as given (bytes in any case, each no longer than its row, a row
+// shorter than its row leaving the rest blank), or a message per row that does not fit (bytes). A row
+// reports its first character that no cell accepts.
+std::variant<Board, std::vector<std::string>> boardFromShownRows(const std::array<std::string, 4>& rows);
 
 } // namespace quorbix

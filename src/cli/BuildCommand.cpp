@@ -1,8 +1,9 @@
-#include "cli/BuildInput.h"
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
-#include "cli/DatabaseViews.h"
 #include "database/FileAccess.h"
 #include "database/PdbCodec.h"
+#include "interchange/PuzzleInput.h"
+#include "interchange/PuzzleTexts.h"
 #include "text/Windows1252.h"
 
 #include <filesystem>
@@ -73,20 +74,28 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
         return ExitCode::Failed;
     }
 
-    BuildInput input = ReadBuildInput(*text, *format);
+    interchange::PuzzleList input = interchange::readPuzzles(*text, *format);
     if (options.title) {
-        ApplyTitle(input, *options.title);
+        interchange::ApplyTitle(input, *options.title);
     }
     for (const std::string& warning : input.warnings) {
-        err << inputName << ": warning: " << warning << '\n';
+        err << "quorbix-pdb: " << inputName << ": warning: " << warning << '\n';
     }
-    for (const InputError& error : input.errors) {
-        err << inputName << ": " << (error.place.empty() ? "" : error.place + ": ") << error.message << '\n';
+    for (const interchange::InputError& error : input.errors) {
+        err << "quorbix-pdb: " << inputName << ": " << (error.place.empty() ? "" : error.place + ": ")
+            << error.message << '\n';
     }
     if (!input.errors.empty()) {
-        err << "quorbix-pdb: " << Plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
+        err << "quorbix-pdb: "
+            << interchange::Plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
             << options.output << "\" was not written.\n";
         return ExitCode::Failed;
+    }
+
+    if (!input.titled) {
+        err << "quorbix-pdb: " << inputName
+            << " gives no title and no --title is given, so the database is titled \""
+            << interchange::TitleText(input.header) << "\".\n";
     }
 
     PuzzleDatabase database;
@@ -101,8 +110,9 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
     if (NeedsProblemReport(problems, database.puzzleCount())) {
         err << PlainLineEnds(ProblemReport(options.output, problems)) << '\n';
     }
-    out << "Wrote \"" << options.output << "\": " << Plural(database.puzzleCount(), "puzzle", "puzzles")
-        << ", titled \"" << TitleText(database.Header) << "\".\n";
+    out << "Wrote \"" << options.output
+        << "\": " << interchange::Plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled \""
+        << interchange::TitleText(database.Header) << "\".\n";
     return ExitCode::Ok;
 }
 

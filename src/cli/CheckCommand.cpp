@@ -1,36 +1,15 @@
+#include "board/PuzzleProblems.h"
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
-#include "cli/DatabaseViews.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <algorithm>
 #include <ostream>
-#include <unordered_map>
 
 namespace quorbix::cli {
-namespace {
 
-struct RepeatedPhrase {
-    std::int16_t puzzle;
-    std::int16_t earlier;
-    std::string phrase;
-};
-
-std::vector<RepeatedPhrase> RepeatedPhrases(const PuzzleDatabase& database) {
-    std::vector<RepeatedPhrase> repeats;
-    std::unordered_map<std::string, std::int16_t> firstWith;
-    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-        std::string phrase = PhraseText(database.Puzzles(i));
-        if (phrase.empty()) {
-            continue; // blank puzzles are reported as such
-        }
-        const auto [first, isNew] = firstWith.emplace(phrase, i);
-        if (!isNew) {
-            repeats.push_back({i, first->second, std::move(phrase)});
-        }
-    }
-    return repeats;
-}
-
-} // namespace
+using interchange::PhraseText;
+using interchange::Plural;
 
 int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
     int status = ExitCode::Ok;
@@ -42,11 +21,13 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
             continue;
         }
         const auto& database = std::get<PuzzleDatabase>(opened);
-        const DatabaseProblems problems = CountProblems(database);
+        const FoundProblems found = FindProblems(database);
+        // Check fails a database for what the save warning counts and for repeated phrases, not for
+        // characters the keys cannot type, such as the digits that databases made by other tools hold.
+        const DatabaseProblems problems{found.counts.blank, found.counts.noCategory};
         const bool reported = NeedsProblemReport(problems, database.puzzleCount());
-        const auto repeats = RepeatedPhrases(database);
         const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
-        if (!reported && repeats.empty()) {
+        if (!reported && found.counts.repeats == 0) {
             out << path << ": OK, " << count << '\n';
             continue;
         }
@@ -54,9 +35,11 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
         if (reported) {
             out << PlainLineEnds(ProblemReport(path, problems)) << '\n';
         }
-        for (const auto& repeat : repeats) {
-            out << "Puzzle " << repeat.puzzle << " repeats the phrase of puzzle " << repeat.earlier << ": \""
-                << repeat.phrase << "\".\n";
+        for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
+            if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {
+                out << "Puzzle " << i << " repeats the phrase of puzzle " << earlier << ": \""
+                    << PhraseText(database.Puzzles(i)) << "\".\n";
+            }
         }
         out << '\n';
         status = std::max(status, ExitCode::Failed);

@@ -2,6 +2,8 @@
 // The commands of quorbix-pdb, each a function over its options and the streams it may use, so that
 // tests run them in-process with streams of their own.
 
+#include "interchange/PuzzleInput.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ inline constexpr int Failed = 1;   // bad input, a file that could not be writte
 inline constexpr int Rejected = 2; // a database that is unreadable or not one the editor opens; bad usage
 } // namespace ExitCode
 
-enum class TextFormat { Json, Csv, Text };
+using interchange::TextFormat;
 
 struct InfoOptions {
     std::vector<std::string> files;

@@ -1,5 +1,6 @@
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
-#include "cli/DatabaseViews.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,12 +8,14 @@
 
 namespace quorbix::cli {
 
+using interchange::TitleText;
+
 int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            err << PlainLineEnds(failure->message) << '\n';
+            err << "quorbix-pdb: " << PlainLineEnds(failure->message) << '\n';
             status = ExitCode::Rejected;
             continue;
         }

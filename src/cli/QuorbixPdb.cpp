@@ -10,9 +10,49 @@ namespace {
 const std::map<std::string, TextFormat> kFormats{
     {"json", TextFormat::Json}, {"csv", TextFormat::Csv}, {"text", TextFormat::Text}};
 
-const char* const kExitCodes =
-    "Exit status: 0 success; 1 bad input, a file not written, or problems found by "
-    "check; 2 a database unreadable or not one the editor opens, or a bad command line.";
+// Each command's help ends with the statuses that command can return.
+const char* const kToolExit =
+    "Exit status: 0 success; 2 a bad command line; each command's --help gives its own.";
+const char* const kInfoExit = "Exit status: 0 every file shown; 2 some file unreadable or not one the editor "
+                              "opens, or a bad command line.";
+const char* const kCheckExit =
+    "Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some "
+    "file was rejected or unreadable, or a bad command line.";
+const char* const kExportExit =
+    "Exit status: 0 written; 1 the output not written; 2 the database unreadable or not one the editor "
+    "opens, or a bad command line.";
+const char* const kBuildExit = "Exit status: 0 written; 1 an input with errors or unreadable, or the output "
+                               "not written; 2 an input format not known, or a bad command line.";
+const char* const kLayoutExit =
+    "Exit status: 0 shown; 1 the phrase does not fit the board; 2 a bad command line.";
+
+// CLI11's own words for a bad command line, on one line that names the tool, with the way to help.
+int BadCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, const char* const* argv,
+                   std::ostream& err) {
+    const auto all = app.get_subcommands({});
+    std::string commands;
+    bool isCommand = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        commands += (i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + all[i]->get_name();
+        isCommand = isCommand || (argc >= 2 && all[i]->check_name(argv[1]));
+    }
+    const std::string known = "; the commands are " + commands + ".\n";
+    if (argc < 2) {
+        err << "quorbix-pdb: a command is required" << known;
+        return ExitCode::Rejected;
+    }
+    const std::string first = argv[1];
+    if (!first.starts_with("-") && !isCommand) {
+        err << "quorbix-pdb: \"" << first << "\" is not a command" << known;
+        return ExitCode::Rejected;
+    }
+    std::string help = "quorbix-pdb --help";
+    for (const CLI::App* command : app.get_subcommands()) {
+        help = "quorbix-pdb " + command->get_name() + " --help";
+    }
+    err << "quorbix-pdb: " << error.what() << "; \"" << help << "\" tells more.\n";
+    return ExitCode::Rejected;
+}
 
 // The option leaves the format's name in lower case, or empty when it is not given.
 void AddFormatOption(CLI::App& command, std::string& name, const std::string& help) {
@@ -28,7 +68,7 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
                  "quorbix-pdb"};
     app.set_version_flag("--version", "quorbix-pdb " QUORBIX_VERSION);
     app.require_subcommand(1);
-    app.footer(kExitCodes);
+    app.footer(kToolExit);
 
     InfoOptions info;
     auto* infoCommand =
@@ -36,6 +76,7 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
                                    "and puzzles missing a category.");
     infoCommand->add_option("FILE", info.files, "Puzzle database files")->required();
     infoCommand->add_flag("--json", info.json, "One JSON object per file, one per line");
+    infoCommand->footer(kInfoExit);
 
     CheckOptions check;
     auto* checkCommand = app.add_subcommand(
@@ -43,9 +84,7 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         "Read each database as the editor's Open does and report what the editor's save would warn about, "
         "and puzzles whose phrase repeats an earlier puzzle's.");
     checkCommand->add_option("FILE", check.files, "Puzzle database files")->required();
-    checkCommand->footer(
-        "Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some file "
-        "was rejected or unreadable.");
+    checkCommand->footer(kCheckExit);
 
     ExportOptions exported;
     auto* exportCommand = app.add_subcommand("export", "Write a database's puzzles as JSON, CSV or text.");
@@ -55,6 +94,7 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
                     "json (the default; build reads it back unchanged), csv or text (category, tab, phrase)");
     exportCommand->add_option("-o,--output", exported.output,
                               "Write to this file instead of standard output");
+    exportCommand->footer(kExportExit);
 
     BuildOptions build;
     std::string buildFormat;
@@ -75,7 +115,9 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         "columns category and phrase, or all of number, "
         "category, phrase, row1, row2, row3, row4 (the order of the lines numbers the puzzles). Text: "
         "category, a tab and the phrase on each line; blank "
-        "lines and lines starting with # are skipped. Nothing is written when the input has an error.");
+        "lines and lines starting with # are skipped, except that a first line \"# title: TITLE\" gives the "
+        "title. Nothing is written when the input has an error.\n\n" +
+        std::string(kBuildExit));
 
     LayoutOptions layout;
     std::vector<std::string> layoutWords;
@@ -83,11 +125,15 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         app.add_subcommand("layout", "Show the board that the editor lays out for a phrase.");
     layoutCommand->add_option("PHRASE", layoutWords, "The phrase; several words may be given unquoted")
         ->required();
+    layoutCommand->footer(kLayoutExit);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err) == 0 ? ExitCode::Ok : ExitCode::Rejected;
+        if (error.get_exit_code() == 0) { // --help or --version
+            return app.exit(error, out, err) == 0 ? ExitCode::Ok : ExitCode::Rejected;
+        }
+        return BadCommandLine(app, error, argc, argv, err);
     }
 
     if (*infoCommand) {

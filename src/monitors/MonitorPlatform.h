@@ -2,6 +2,8 @@
 // The system calls the monitor library stands on. Every call reports failure as an error number in
 // its result instead of throwing, so the library can map each failure to the outcome it owes its
 // callers: 453 is how a system without multi-monitor support answers the three monitor calls.
+// Positions are pixels of the library's desktop, whose origin is the primary monitor's top left
+// corner (left of or above it is negative), whatever origin the system itself uses.
 
 #include <cstdint>
 
@@ -83,6 +85,8 @@ public:
 
     // The window handle (hwnd) of the window that holds the widget, as MonitorFromWindow takes it.
     virtual MonitorValue WindowHandle(const QWidget& window) = 0;
+    // Moves the window's outer frame to a point of the library's desktop, its size unchanged.
+    virtual std::int32_t MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) = 0;
 };
 
 } // namespace quorbix

@@ -1,7 +1,10 @@
 #pragma once
-// The monitor calls answered from Qt's screens, in Qt's device-independent pixels. A monitor handle
-// is a number given to each QScreen the first time this platform sees it, and a window handle one
-// given to each top-level widget; both stay the same for the object's life. Needs a QApplication.
+// The monitor calls answered from Qt's screens, in Qt's device-independent pixels moved so that the
+// primary screen's top left corner is the origin; window positions are moved back on the way out.
+// Every call reads the screens as they are then, so screens added, removed or moved while the
+// program runs count from the next call on. A monitor handle is a number given to each QScreen the
+// first time this platform sees it, and a window handle one given to each top-level widget; both
+// stay the same for the object's life. Needs a QApplication.
 
 #include "monitors/HandleRegistry.h"
 #include "monitors/MonitorPlatform.h"
@@ -21,7 +24,8 @@ public:
     MonitorValue GetSystemMetrics(std::int32_t nIndex) override;
     // The screen that the rectangle overlaps most.
     MonitorValue MonitorFromRect(const RECT& lprc, std::int32_t dwFlags) override;
-    // The screen that the window's frame overlaps most.
+    // The screen that the window's frame overlaps most; for a hidden window not placed yet, the
+    // primary.
     MonitorValue MonitorFromWindow(std::int32_t hwnd, std::int32_t dwFlags) override;
     // rcMonitor is the screen's geometry, rcWork its available geometry.
     MonitorValue GetMonitorInfoA(std::int32_t hMonitor, MONITORINFO& lpmi) override;
@@ -31,6 +35,7 @@ public:
     MonitorResult<double> TwipsPerPixelX() override;
     MonitorResult<double> TwipsPerPixelY() override;
     MonitorValue WindowHandle(const QWidget& window) override;
+    std::int32_t MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) override;
 
 private:
     std::int32_t monitorFromArea(const QRect& area, std::int32_t dwFlags);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 namespace quorbix {
 
@@ -276,14 +277,13 @@ std::int32_t clsMonitors::centreOnScreen(QWidget& form) const {
     return moveForm(form, spareWidth.value / 2, spareHeight.value / 2, scale.value);
 }
 
-std::int32_t clsMonitors::moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) {
+std::int32_t clsMonitors::moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) const {
     const MonitorValue x = pixelsFromTwips(leftTwips, scale.x);
     const MonitorValue y = pixelsFromTwips(topTwips, scale.y);
     if (x.failed() || y.failed()) {
         return x.failed() ? x.error : y.error;
     }
-    form.move(x.value, y.value);
-    return MonitorError::None;
+    return m_platform.MoveWindow(form, x.value, y.value);
 }
 
 } // namespace quorbix

@@ -9,7 +9,6 @@
 #include "monitors/clsMonitor.h"
 
 #include <cstdint>
-#include <utility>
 
 class QString;
 class QWidget;
@@ -21,7 +20,6 @@ public:
     explicit clsMonitors(MonitorPlatform& platform); // runs Refresh
 
     const MonitorList& Monitors() const { return m_monitors; }
-    void setMonitors(MonitorList monitors) { m_monitors = std::move(monitors); }
 
     // The virtual desktop in pixels, asked of the system on every read. On a system without
     // multi-monitor support: the one screen at (0, 0).
@@ -64,7 +62,7 @@ private:
     MonitorValue monitorToCentreOn(const QWidget* reference) const;
     std::int32_t centreOnMonitor(QWidget& form, std::int32_t hMonitor) const;
     std::int32_t centreOnScreen(QWidget& form) const;
-    static std::int32_t moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale);
+    std::int32_t moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) const;
 
     MonitorPlatform& m_platform;
     MonitorList m_monitors;

@@ -1,6 +1,7 @@
 #include "monitors/frmMonitor.h"
 
 #include "monitors/DesktopPicture.h"
+#include "monitors/WindowFrame.h"
 #include "monitors/clsMonitors.h"
 
 #include <QLabel>
@@ -95,6 +96,12 @@ void frmMonitor::reject() {
 void frmMonitor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     fitPrompt();
+    // Centred before it was shown, the dialog was measured without the frame where that comes late.
+    whenFrameKnown(*this, [this] {
+        if (m_monitorClass != nullptr) {
+            m_monitorClass->CenterFormOnMonitor(*this, m_owner);
+        }
+    });
 }
 
 void frmMonitor::resizeEvent(QResizeEvent* event) {

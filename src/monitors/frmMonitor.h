@@ -26,7 +26,7 @@ class frmMonitor : public QDialog {
 public:
     explicit frmMonitor(QWidget* parent = nullptr);
 
-    clsMonitors* cMonitorClass() const { return m_monitorClass; }
+    // The monitor set to show.
     void setMonitorClass(clsMonitors* monitors) { m_monitorClass = monitors; }
     // The form on whose monitor the dialog is centred; null for the primary monitor.
     void setOwner(const QWidget* owner) { m_owner = owner; }

@@ -126,6 +126,15 @@ std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view
     return out;
 }
 
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        out += nextCodePoint(utf8, i).value_or(U'\uFFFD');
+    }
+    return out;
+}
+
 char ToUpper(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (!isLowerLetter(b)) {

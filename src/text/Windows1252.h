@@ -23,6 +23,9 @@ struct UnmappedCharacter {
 // For input that must arrive whole: fails on the first character that has no byte.
 std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8);
 
+// The characters of UTF-8 text; each malformed sequence becomes U+FFFD, which has no byte.
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+
 // Case of letters in this code page; every other byte passes unchanged.
 char ToUpper(char byte);
 char ToLower(char byte);

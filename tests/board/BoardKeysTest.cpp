@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -122,4 +123,76 @@ TEST(BoardKeys, InsertAndDeleteMoveCellTextsWhole) {
     EXPECT_EQ(RowsOf(board)[1], "[][XY]PQRSTUVWXYZ ");
     InsertInRow(board, 12);
     EXPECT_EQ(RowsOf(board)[1], " [][XY]PQRSTUVWXYZ");
+}
+
+TEST(BoardKeys, TypingFillsCellsInTurnAndRefusesWhatTheAlphabetLacks) {
+    struct Case {
+        std::string name;
+        std::int16_t cell;
+        std::string typed; // UTF-8
+        std::int16_t next;
+        Rows expected;
+    };
+    const std::string blank12(12, ' ');
+    const std::string blank14(14, ' ');
+    const std::vector<Case> cases = {
+        {"lower case as capitals, punctuation as it is",
+         0,
+         "hi, you!",
+         8,
+         {"HI, YOU!    ", blank14, blank14, blank12}},
+        {"digits, accents, controls and tabs refused without moving on",
+         2,
+         "a1\t\u00e9\b\nb?",
+         5,
+         {"  AB?       ", blank14, blank14, blank12}},
+        {"a character without a byte of the code page",
+         12,
+         "x\u03a9y\u20acz",
+         15,
+         {blank12, "XYZ           ", blank14, blank12}},
+        // A broken sequence is refused; the character after it counts on its own.
+        {"malformed UTF-8 refused", 26, "a\xc3(b\xff", 29, {blank12, blank14, "A(B           ", blank12}},
+        {"from the end of a row into the next",
+         10,
+         "abcd",
+         14,
+         {"          AB", "CD            ", blank14, blank12}},
+        {"from cell 51 round to cell 0", 50, "xyz", 1, {"Z           ", blank14, blank14, "          XY"}},
+        {"nothing accepted leaves the cell", 7, "123", 7, kBlankRows},
+        {"a cell outside the board takes nothing", 52, "abc", 52, kBlankRows},
+    };
+    for (const Case& c : cases) {
+        Board board = Board::Blank();
+        board.category = "Kept";
+        EXPECT_EQ(typeIntoBoard(board, c.cell, c.typed), c.next) << c.name;
+        EXPECT_EQ(RowsOf(board), c.expected) << c.name;
+        EXPECT_EQ(board.category, "Kept") << c.name;
+    }
+}
+
+TEST(BoardKeys, TypingOverACellOfSeveralCharactersLeavesOne) {
+    Board board = Board::Blank();
+    board.cells[3] = "XYZ";
+    board.cells[4] = "";
+    EXPECT_EQ(typeIntoBoard(board, 3, "ab"), 5);
+    EXPECT_EQ(RowsOf(board)[0], "   AB       ");
+}
+
+TEST(BoardKeys, CategoryTypingKeepsCaseAndStopsAtFifteen) {
+    struct Case {
+        std::size_t length;
+        std::string typed;
+        std::string accepted;
+    };
+    const std::vector<Case> cases = {
+        {0, "q&5 \u00e9Z", "q& Z"}, // digits and accented letters are outside the alphabet
+        {14, "ab", "a"},
+        {15, "a", ""},
+        {20, "a", ""},
+        {13, "1a2b3c", "ab"}, // refused characters take no room
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(categoryTyped(c.length, c.typed), c.accepted) << c.length << " + " << c.typed;
+    }
 }

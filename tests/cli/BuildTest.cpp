@@ -1,9 +1,9 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
+#include "PdbFixture.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
-#include "PdbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,11 @@ ToolResult Build(const std::string& output, const std::string& input, std::vecto
     args.insert(args.end(), more.begin(), more.end());
     return RunInProcess(args, input);
 }
+
+// What build says when neither the input nor --title gives a title.
+const std::string kUnnamed =
+    "quorbix-pdb: standard input gives no title and no --title is given, so the database "
+    "is titled \"Unnamed Puzzle Database\".\n";
 
 std::string Export(const std::string& path, const std::string& format = "json") {
     const auto result = RunInProcess({"export", path, "--format", format});
@@ -114,13 +119,15 @@ TEST(Build, TextLaysOutEachPhraseAndCutsTheTitleAsTheEditorDoes) {
     // The last line is blank, tabs and all.
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Wrote \"" + output + "\": 2 puzzles, titled \"An overly long title for this\".\n");
-    EXPECT_EQ(result.err,
-              "standard input: warning: the title is 40 characters long; it keeps its first 31, as in "
-              "the editor\n");
+    EXPECT_EQ(
+        result.err,
+        "quorbix-pdb: standard input: warning: the title is 40 characters long; it keeps its first 31, as in "
+        "the editor\n");
     // The leading spaces count toward the 31; the file holds the title without them.
     const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
     EXPECT_EQ(decoded.header.name.view(), "An overly long title for this   ");
-    EXPECT_EQ(Export(output, "text"), "Greeting\tHELLO WORLD\nProverb\tA STITCH IN TIME SAVES NINE\n");
+    EXPECT_EQ(Export(output, "text"), "# title: An overly long title for this\nGreeting\tHELLO WORLD\n"
+                                      "Proverb\tA STITCH IN TIME SAVES NINE\n");
 }
 
 TEST(Build, TheCountOfPuzzlesHasItsLimits) {
@@ -134,20 +141,25 @@ TEST(Build, TheCountOfPuzzlesHasItsLimits) {
     };
     const auto at254 = Build(folder.file("254.pdb"), lines(254), {"--format", "text"});
     EXPECT_EQ(at254.status, 0);
-    EXPECT_EQ(at254.err, "");
+    EXPECT_EQ(at254.err, kUnnamed);
 
     const auto at255 = Build(folder.file("255.pdb"), lines(255), {"--format", "text"});
     EXPECT_EQ(at255.status, 0);
-    EXPECT_EQ(at255.err, "standard input: warning: 255 puzzles: the editor's Add stops at 254, so the editor "
-                         "cannot add a puzzle to this database\n");
+    EXPECT_EQ(
+        at255.err,
+        "quorbix-pdb: standard input: warning: 255 puzzles: the editor's Add stops at 254, so the editor "
+        "cannot add a puzzle to this database\n" +
+            kUnnamed);
     EXPECT_EQ(ReadBytes(folder.file("255.pdb")).size(), 13u + 83u * 256u);
 
     const auto at256 = Build(folder.file("256.pdb"), "# header\n" + lines(256), {"--format", "text"});
     EXPECT_EQ(at256.status, 1);
-    EXPECT_EQ(at256.err, "standard input: line 257: puzzle 256 is one too many: a database holds at most 255 "
-                         "puzzles (256 are given)\n"
-                         "quorbix-pdb: 1 error; \"" +
-                             folder.file("256.pdb") + "\" was not written.\n");
+    EXPECT_EQ(
+        at256.err,
+        "quorbix-pdb: standard input: line 257: puzzle 256 is one too many: a database holds at most 255 "
+        "puzzles (256 are given)\n"
+        "quorbix-pdb: 1 error; \"" +
+            folder.file("256.pdb") + "\" was not written.\n");
     EXPECT_FALSE(std::filesystem::exists(folder.file("256.pdb")));
 }
 
@@ -156,6 +168,7 @@ struct BadInput {
     const char* format;
     std::string input;
     std::string errors; // every line before the closing "was not written"
+    std::vector<std::string> options = {};
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) {
@@ -167,7 +180,9 @@ class BuildRefuses : public ::testing::TestWithParam<BadInput> {};
 TEST_P(BuildRefuses, NamesWhereAndWhatAndWritesNothing) {
     TempFolder folder;
     const std::string output = folder.file("out.pdb");
-    const auto result = Build(output, GetParam().input, {"--format", GetParam().format});
+    std::vector<std::string> options{"--format", GetParam().format};
+    options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+    const auto result = Build(output, GetParam().input, options);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     const std::string closing = Quoted(output) + " was not written.\n";
@@ -190,59 +205,74 @@ const std::string kEditedPhrase = R"({"puzzles": [
 INSTANTIATE_TEST_SUITE_P(
     , BuildRefuses,
     ::testing::Values(
-        BadInput{
-            "TextUnknownCharacter", "text", "Fine\tALL IS WELL\nFood\tFISH ~ CHIPS\n",
-            "standard input: line 2: The character \"~\" at position 6 cannot be placed on the board.\n"},
-        BadInput{
-            "TextCharacterWithoutByte", "text", "Arrows\tLEFT \u2190 RIGHT\n",
-            "standard input: line 1: \"\u2190\" (character 6 of the phrase) is not in the Windows-1252 code "
-            "page of puzzle databases\n"},
-        BadInput{
-            "TextWordTooLong", "text", "Word\tUNCOPYRIGHTABLE\n",
-            "standard input: line 1: The word \"UNCOPYRIGHTABLE\" is longer than the 14 cells of a row.\n"},
-        BadInput{
-            "TextWithoutTab", "text", "Fine\tOK\nno tab here\nLong category!!!\tOK\n",
-            "standard input: line 2: has no tab between the category and the phrase\n"
-            "standard input: line 3: the category \"Long category!!!\" is 16 characters long; a category "
-            "holds at most 15\n"},
+        BadInput{"TextUnknownCharacter", "text", "Fine\tALL IS WELL\nFood\tFISH ~ CHIPS\n",
+                 "quorbix-pdb: standard input: line 2: The character \"~\" at position 6 cannot be placed on "
+                 "the board.\n"},
+        BadInput{"TextCharacterWithoutByte", "text", "Arrows\tLEFT \u2190 RIGHT\n",
+                 "quorbix-pdb: standard input: line 1: \"\u2190\" (character 6 of the phrase) is not in the "
+                 "Windows-1252 code "
+                 "page of puzzle databases\n"},
+        BadInput{"TextWordTooLong", "text", "Word\tUNCOPYRIGHTABLE\n",
+                 "quorbix-pdb: standard input: line 1: The word \"UNCOPYRIGHTABLE\" is longer than the 14 "
+                 "cells of a row.\n"},
+        BadInput{"TextWithoutTab", "text", "Fine\tOK\nno tab here\nLong category!!!\tOK\n",
+                 "quorbix-pdb: standard input: line 2: has no tab between the category and the phrase\n"
+                 "quorbix-pdb: standard input: line 3: the category \"Long category!!!\" is 16 characters "
+                 "long; a category "
+                 "holds at most 15\n"},
+        BadInput{"TitleCharacterWithoutByte",
+                 "text",
+                 "Fine\tALL IS WELL\n",
+                 "quorbix-pdb: standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the "
+                 "title): a puzzle database keeps only the characters of the Windows-1252 code page.\n",
+                 {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
         BadInput{"CsvMissingField", "csv", "category,phrase\nFood,APPLE PIE\nDrink\n",
-                 "standard input: line 3: 1 field where the first line names 2 columns\n"},
-        BadInput{
-            "CsvQuotedLinesCountLines", "csv", "category,phrase\n\"Two\nlines\",OK\nFood,\"A \"\"B\"\" ~\"\n",
-            "standard input: line 4: The character \"~\" at position 7 cannot be placed on the board.\n"},
-        BadInput{
-            "CsvHeader", "csv", "category,words\n",
-            "standard input: line 1: unknown column \"words\"; the columns are number, category, phrase, "
-            "row1, "
-            "row2, row3 and row4\n"
-            "standard input: line 1: the first line must name the columns, at least category and phrase\n"},
+                 "quorbix-pdb: standard input: line 3: 1 field where the first line names 2 columns\n"},
+        BadInput{"CsvQuotedLinesCountLines", "csv",
+                 "category,phrase\n\"Two\nlines\",OK\nFood,\"A \"\"B\"\" ~\"\n",
+                 "quorbix-pdb: standard input: line 4: The character \"~\" at position 7 cannot be placed on "
+                 "the board.\n"},
+        BadInput{"CsvHeader", "csv", "category,words\n",
+                 "quorbix-pdb: standard input: line 1: unknown column \"words\"; the columns are number, "
+                 "category, phrase, "
+                 "row1, "
+                 "row2, row3 and row4\n"
+                 "quorbix-pdb: standard input: line 1: the first line must name the columns, at least "
+                 "category and phrase\n"},
         BadInput{"CsvBoardCell", "csv", "category,phrase,row1,row2,row3,row4\nX,,,HELLO{,,\n",
-                 "standard input: line 2: \"{\" (board row 2, cell 6) is not a character of the board\n"},
+                 "quorbix-pdb: standard input: line 2: \"{\" (board row 2, cell 6) is not a character of the "
+                 "board\n"},
         BadInput{"JsonMalformed", "json", "{\"puzzles\": [\n  {\"phrase\": \"A\",}\n]}",
-                 "standard input: parse error at line 2, column 18: syntax error while parsing object key - "
+                 "quorbix-pdb: standard input: parse error at line 2, column 18: syntax error while parsing "
+                 "object key - "
                  "unexpected '}'; expected string literal\n"},
-        BadInput{
-            "JsonPuzzles", "json",
-            R"({"puzzles": [{"phrase": "FINE"}, {"phrase": "UNCOPYRIGHTABLE"}, {"board": ["A", "B"]},
+        BadInput{"JsonPuzzles", "json",
+                 R"({"puzzles": [{"phrase": "FINE"}, {"phrase": "UNCOPYRIGHTABLE"}, {"board": ["A", "B"]},
                                  {"phrase": "OK", "catgory": "X"}, {"rows": ["*1234567890123456*", "", "", ""]}]})",
-            "standard input: puzzle 2: The word \"UNCOPYRIGHTABLE\" is longer than the 14 cells of a row.\n"
-            "standard input: puzzle 3: \"board\" must be a list of four texts\n"
-            "standard input: puzzle 4: unknown field \"catgory\"; a puzzle has rows, board, phrase and "
-            "category\n"
-            "standard input: puzzle 5: row 1 is 18 characters long; a row holds 15\n"},
+                 "quorbix-pdb: standard input: puzzle 2: The word \"UNCOPYRIGHTABLE\" is longer than the 14 "
+                 "cells of a row.\n"
+                 "quorbix-pdb: standard input: puzzle 3: \"board\" must be a list of four texts\n"
+                 "quorbix-pdb: standard input: puzzle 4: unknown field \"catgory\"; a puzzle has rows, "
+                 "board, phrase and "
+                 "category\n"
+                 "quorbix-pdb: standard input: puzzle 5: row 1 is 18 characters long; a row holds 15\n"},
         BadInput{"JsonPhraseEditedBesideRows", "json", kEditedPhrase,
-                 "standard input: puzzle 1: the phrase \"HELLO THERE\" does not match the board, which reads "
+                 "quorbix-pdb: standard input: puzzle 1: the phrase \"HELLO THERE\" does not match the "
+                 "board, which reads "
                  "\"HELLO WORLD\"; give only one of them\n"},
-        BadInput{"JsonHeaderTheEditorWouldRefuse", "json",
-                 R"({"header": {"version": 1, "creationDate": 0, "attributes": 70000, "size": 1},
+        BadInput{
+            "JsonHeaderTheEditorWouldRefuse", "json",
+            R"({"header": {"version": 1, "creationDate": 0, "attributes": 70000, "size": 1},
                      "puzzles": [{"phrase": "OK"}]})",
-                 "standard input: header: \"attributes\" must be a whole number from 0 to 65535\n"
-                 "standard input: header: unknown field \"size\"\n"
-                 "standard input: header: \"version\" is 1; the editor opens only databases of version 0\n"
-                 "standard input: header: \"creationDate\" is 0; the editor opens only databases whose "
-                 "creationDate is 114377902\n"},
+            "quorbix-pdb: standard input: header: \"attributes\" must be a whole number from 0 to 65535\n"
+            "quorbix-pdb: standard input: header: unknown field \"size\"\n"
+            "quorbix-pdb: standard input: header: \"version\" is 1; the editor opens only databases of "
+            "version 0\n"
+            "quorbix-pdb: standard input: header: \"creationDate\" is 0; the editor opens only databases "
+            "whose "
+            "creationDate is 114377902\n"},
         BadInput{"JsonNoPuzzles", "json", R"({"title": "Empty", "puzzles": []})",
-                 "standard input: no puzzles are given; a database holds at least one\n"}),
+                 "quorbix-pdb: standard input: no puzzles are given; a database holds at least one\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Build, JsonGivesTheTitleAndHeaderAndFollowsThePuzzlesForTheRecordCount) {
@@ -252,9 +282,10 @@ TEST(Build, JsonGivesTheTitleAndHeaderAndFollowsThePuzzlesForTheRecordCount) {
         Build(output, R"({"title": "Sayings", "header": {"modificationNumber": 7, "numRecords": 9},
                                          "puzzles": [{"phrase": "Less is more", "category": "Saying"}]})");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err,
-              "standard input: warning: the header's numRecords 9 is replaced by 2, the information "
-              "record and the puzzles given\n");
+    EXPECT_EQ(
+        result.err,
+        "quorbix-pdb: standard input: warning: the header's numRecords 9 is replaced by 2, the information "
+        "record and the puzzles given\n");
     const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
     EXPECT_EQ(TrimSpaces(decoded.header.name.view()), "Sayings");
     EXPECT_EQ(decoded.header.modificationNumber, 7u);
@@ -268,7 +299,52 @@ TEST(Build, WarnsAsTheEditorsSaveWouldAboutMissingCategories) {
     const auto result = Build(output, "\tNO CATEGORY\nFine\tWITH ONE\n", {"--format", "text"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err,
-              "WARNING!  The following problems were found with the puzzle database \"" + output +
+              kUnnamed + "WARNING!  The following problems were found with the puzzle database \"" + output +
                   "\":\n\n1 puzzle is missing a category.\n\n"
                   "These problems need to be fixed before the puzzle database is used with Quorbix.\n");
+}
+
+TEST(Build, TakesTheTitleFromTheInputOrSaysWhichItUsed) {
+    const struct {
+        const char* format;
+        std::string input;
+        std::vector<std::string> more;
+        std::string title;
+        std::string err;
+    } cases[] = {
+        {"text", "# title: Sayings of Old\r\nSaying\tLESS IS MORE\n", {}, "Sayings of Old", ""},
+        {"text", "# title: \nSaying\tLESS IS MORE\n", {}, "", ""},
+        {"text", "\xEF\xBB\xBF# title: After a BOM\nSaying\tLESS IS MORE\n", {}, "After a BOM", ""},
+        {"text",
+         "# a comment\n# title: Not the first line\nSaying\tLESS IS MORE\n",
+         {},
+         "Unnamed Puzzle Database",
+         kUnnamed},
+        {"text", "#title: Sayings\nSaying\tLESS IS MORE\n", {}, "Unnamed Puzzle Database", kUnnamed},
+        {"text", "# title: Sayings\nSaying\tLESS IS MORE\n", {"--title", "Given"}, "Given", ""},
+        {"csv", "category,phrase\nSaying,LESS IS MORE\n", {}, "Unnamed Puzzle Database", kUnnamed},
+        {"csv", "category,phrase\nSaying,LESS IS MORE\n", {"--title", "Given"}, "Given", ""},
+        {"json",
+         R"({"puzzles": [{"phrase": "LESS IS MORE", "category": "Saying"}]})",
+         {},
+         "Unnamed Puzzle Database",
+         kUnnamed},
+        {"json",
+         R"({"title": "Sayings", "puzzles": [{"phrase": "LESS IS MORE", "category": "Saying"}]})",
+         {},
+         "Sayings",
+         ""},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::string output = folder.file("out.pdb");
+        std::vector<std::string> more{"--format", c.format, "--force"};
+        more.insert(more.end(), c.more.begin(), c.more.end());
+        const auto result = Build(output, c.input, more);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, c.err);
+        const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+        EXPECT_EQ(TrimSpaces(decoded.header.name.view()), c.title);
+    }
 }

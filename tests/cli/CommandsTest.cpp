@@ -2,9 +2,12 @@
 
 #include "CliRun.h"
 #include "PdbFixture.h"
+#include "ProblemCases.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 using namespace quorbix;
 using quorbix::testing::DataFile;
@@ -132,6 +135,49 @@ TEST(Check, NamesPuzzlesThatRepeatAPhraseHoweverItIsLaidOut) {
                                  "Puzzle 4 repeats the phrase of puzzle 2: \"SO LONG\".\n\n");
 }
 
+// Check and the editor's puzzle list hold to one table: check fails a database for its blank puzzles,
+// missing categories and repeated phrases, and names each repeat with the puzzle it repeats.
+class CheckAgreesWithTheList : public ::testing::TestWithParam<quorbix::testing::ProblemCase> {};
+
+TEST_P(CheckAgreesWithTheList, OnTheSameDatabase) {
+    TempFolder folder;
+    PdbFixture fixture;
+    fixture.puzzles = GetParam().puzzles;
+    const std::string path = folder.file("problems.pdb");
+    WriteBytes(path, fixture.bytes());
+    const auto result = RunInProcess({"check", path});
+
+    std::string repeats;
+    bool failing = false;
+    int blank = 0;
+    int noCategory = 0;
+    for (std::size_t i = 0; i < GetParam().problems.size(); ++i) {
+        const PuzzleProblems& problems = GetParam().problems[i];
+        if (problems.sameAs != 0) {
+            repeats += std::to_string(i + 1) + "<" + std::to_string(problems.sameAs) + " ";
+        }
+        blank += problems.blank ? 1 : 0;
+        noCategory += problems.noCategory ? 1 : 0;
+        failing = failing || problems.blank || problems.noCategory || problems.sameAs != 0;
+    }
+    std::string found;
+    const std::regex repeat("Puzzle (\\d+) repeats the phrase of puzzle (\\d+)");
+    for (std::sregex_iterator m(result.out.begin(), result.out.end(), repeat), end; m != end; ++m) {
+        found += (*m)[1].str() + "<" + (*m)[2].str() + " ";
+    }
+    EXPECT_EQ(found, repeats) << result.out;
+    EXPECT_EQ(result.status, failing ? 1 : 0) << result.out;
+    const auto saidBlank =
+        result.out.find(std::to_string(blank) + (blank == 1 ? " puzzle is" : " puzzles are") + " blank.");
+    EXPECT_EQ(saidBlank != std::string::npos, blank > 0) << result.out;
+    const auto saidMissing = result.out.find(std::to_string(noCategory) +
+                                             (noCategory == 1 ? " puzzle is" : " puzzles are") + " missing");
+    EXPECT_EQ(saidMissing != std::string::npos, noCategory > 0) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CheckAgreesWithTheList, ::testing::ValuesIn(quorbix::testing::kProblemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Export, JsonHoldsHeaderRowsBoardPhraseAndCategory) {
     const auto result = RunInProcess({"export", kThree});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -164,7 +210,8 @@ TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
 
     const auto text = RunInProcess({"export", "--format", "text", kThree});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "Greeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
+    EXPECT_EQ(text.out,
+              "# title: Three Puzzles\nGreeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
 }
 
 TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {
@@ -191,7 +238,7 @@ TEST(Export, RejectedFileIsExplainedAndNothingIsWritten) {
     const std::string output = folder.file("out.json");
     const auto result = RunInProcess({"export", DataFile("other-palm-database.pdb"), "-o", output});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, Quoted(DataFile("other-palm-database.pdb")) +
+    EXPECT_EQ(result.err, "quorbix-pdb: " + Quoted(DataFile("other-palm-database.pdb")) +
                               " does not appear to be a Quorbix Puzzle Database.\n");
     EXPECT_FALSE(std::filesystem::exists(output));
 }

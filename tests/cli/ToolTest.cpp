@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 using quorbix::testing::DataFile;
 using quorbix::testing::ReadBytes;
@@ -29,6 +30,28 @@ TEST(Tool, HelpVersionAndBadCommandLines) {
     }
     EXPECT_NE(RunBinary({"build", "--help"}).out.find("--force"), std::string::npos);
 
+    // Each command's help ends with the statuses that command returns, and no other's.
+    const struct {
+        const char* command;
+        const char* exits;
+    } helps[] = {
+        {"info",
+         "0 every file shown; 2 some file unreadable or not one the editor opens, or a bad command line."},
+        {"check", "0 every file accepted and clean; 1 some file has problems; 2 some file was rejected or "
+                  "unreadable, or a bad command line."},
+        {"export",
+         "0 written; 1 the output not written; 2 the database unreadable or not one the editor opens, "
+         "or a bad command line."},
+        {"build", "0 written; 1 an input with errors or unreadable, or the output not written; 2 an input "
+                  "format not known, or a bad command line."},
+        {"layout", "0 shown; 1 the phrase does not fit the board; 2 a bad command line."},
+    };
+    for (const auto& h : helps) {
+        const std::string out = RunBinary({h.command, "--help"}).out;
+        EXPECT_TRUE(out.ends_with(std::string("\n\nExit status: ") + h.exits + "\n")) << out;
+        EXPECT_EQ(out.find("Exit status"), out.rfind("Exit status")) << out;
+    }
+
     for (const std::vector<std::string>& wrong : {std::vector<std::string>{},
                                                   {"rename", "a.pdb"},
                                                   {"info"},
@@ -37,6 +60,42 @@ TEST(Tool, HelpVersionAndBadCommandLines) {
         EXPECT_EQ(result.status, 2) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err, "");
+    }
+}
+
+TEST(Tool, EveryErrorLineNamesTheTool) {
+    const std::string commands = "; the commands are info, check, export, build and layout.\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string err; // the whole of it, where the test fixes it
+    } cases[] = {
+        {{"frobnicate"}, "", 2, "quorbix-pdb: \"frobnicate\" is not a command" + commands},
+        {{}, "", 2, "quorbix-pdb: a command is required" + commands},
+        {{"info"}, "", 2, "quorbix-pdb: FILE is required; \"quorbix-pdb info --help\" tells more.\n"},
+        {{"info", "/no/such.pdb"},
+         "",
+         2,
+         "quorbix-pdb: \"/no/such.pdb\" could not be read: No such file or directory.\n"},
+        {{"export", DataFile("other-palm-database.pdb")}, "", 2, ""},
+        {{"export", DataFile("three-puzzles.pdb"), "--format", "xml"}, "", 2, ""},
+        {{"build", "/no/such/folder/out.pdb", "--from", "-", "--format", "text"}, "A\tB ~\nC\n", 1, ""},
+        {{"build", "/no/such/folder/out.pdb", "--from", "/no/such.txt"}, "", 1, ""},
+        {{"build", "/no/such/folder/out.pdb", "--from", "in.dat"}, "", 2, ""},
+        {{"layout", "UNCOPYRIGHTABLE"}, "", 1, ""},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunBinary(c.args, c.input);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        if (!c.err.empty()) {
+            EXPECT_EQ(result.err, c.err);
+        }
+        ASSERT_FALSE(result.err.empty());
+        std::istringstream lines(result.err);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_TRUE(line.starts_with("quorbix-pdb: ")) << line;
+        }
     }
 }
 
@@ -76,7 +135,8 @@ TEST(Tool, BuildReadsTheFormatFromTheExtension) {
                                        'r', 'a', 's', 'e', '\n', 'X', ',', 'O', 'K', '\n'});
     const auto csv = RunBinary({"build", folder.file("csv.pdb"), "--from", folder.file("in.csv")});
     EXPECT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(RunBinary({"export", folder.file("csv.pdb"), "--format", "text"}).out, "X\tOK\n");
+    EXPECT_EQ(RunBinary({"export", folder.file("csv.pdb"), "--format", "text"}).out,
+              "# title: Unnamed Puzzle Database\nX\tOK\n");
 
     WriteBytes(folder.file("in.dat"), {'X', '\t', 'O', 'K', '\n'});
     const auto unknown = RunBinary({"build", folder.file("dat.pdb"), "--from", folder.file("in.dat")});
@@ -107,7 +167,8 @@ TEST(Tool, BuildReplacesAnExistingFileOnlyWithForce) {
     const auto forced =
         RunBinary({"build", output, "--from", "-", "--format", "text", "--force"}, "X\tNEW\n");
     EXPECT_EQ(forced.status, 0) << forced.err;
-    EXPECT_EQ(RunBinary({"export", output, "--format", "text"}).out, "X\tNEW\n");
+    EXPECT_EQ(RunBinary({"export", output, "--format", "text"}).out,
+              "# title: Unnamed Puzzle Database\nX\tNEW\n");
     // Only the database is left in the folder: no temporary file of the atomic write.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),

@@ -1,4 +1,5 @@
 #include "database/DatabaseFiles.h"
+#include "database/DatabaseRules.h"
 #include "database/PdbCodec.h"
 #include "PdbFixture.h"
 #include "ScriptedDialogs.h"
@@ -33,15 +34,6 @@ PuzzleDatabase TenPuzzleDatabase(const std::string& path) {
         db.Puzzles(i).Row2 = "old " + std::to_string(i);
         db.Puzzles(i).Category = "Old";
     }
-    db.DatabasePath = path;
-    return db;
-}
-
-PuzzleDatabase OneBlankPuzzle(const std::string& path) {
-    PuzzleDatabase db;
-    ResetHeader(db.Header);
-    db.Header.numRecords = 2;
-    BlankPuzzle(db.Puzzles, 1);
     db.DatabasePath = path;
     return db;
 }
@@ -225,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveDatabase, DoesNothingWhileNoDatabaseIsOpen) {
     TempFolder folder;
     for (const std::string path : {"", "   "}) {
-        auto db = OneBlankPuzzle(path);
+        auto db = newDatabase(path);
         db.Puzzles(1).Category = "Would be reported";
         ScriptedDialogs dialogs;
         EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::NothingOpen);
@@ -263,7 +255,7 @@ TEST(SaveDatabase, NameAtTheFolderLimitCanBeSaved) {
     TempFolder folder;
     const std::string path = folder.file(std::string(251, 'n') + ".pdb"); // 255 characters
     ScriptedDialogs dialogs;
-    ASSERT_EQ(SaveDatabase(OneBlankPuzzle(path), dialogs), SaveOutcome::Saved);
+    ASSERT_EQ(SaveDatabase(newDatabase(path), dialogs), SaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(path).size(), 179u);
 }
 
@@ -276,7 +268,7 @@ TEST(SaveDatabase, FollowsASymbolicLinkAndKeepsPermissions) {
     std::filesystem::create_symlink("real.pdb", link);
 
     ScriptedDialogs dialogs;
-    ASSERT_EQ(SaveDatabase(OneBlankPuzzle(link), dialogs), SaveOutcome::Saved);
+    ASSERT_EQ(SaveDatabase(newDatabase(link), dialogs), SaveOutcome::Saved);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadBytes(real).size(), 179u);
     struct stat info {};
@@ -305,7 +297,7 @@ TEST_P(SaveDatabaseFails, LeavesWhatWasThereAndSaysSo) {
     const bool wasDirectory = std::filesystem::is_directory(path, ignored);
     const auto snapshot = [&] { return ReadBytes(wasDirectory ? path + "/inside" : path); };
     const auto before = snapshot();
-    auto db = OneBlankPuzzle(path);
+    auto db = newDatabase(path);
 
     ScriptedDialogs dialogs;
     EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Failed);
@@ -343,7 +335,7 @@ TEST(SaveDatabase, WriteFailingPartWayLeavesTheOldFileByteIdentical) {
     TempFolder folder;
     const std::string path = folder.file("precious.pdb");
     ScriptedDialogs dialogs;
-    ASSERT_EQ(SaveDatabase(OneBlankPuzzle(path), dialogs), SaveOutcome::Saved);
+    ASSERT_EQ(SaveDatabase(newDatabase(path), dialogs), SaveOutcome::Saved);
     const auto before = ReadBytes(path);
 
     auto big = TenPuzzleDatabase(path);

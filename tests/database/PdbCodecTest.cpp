@@ -1,6 +1,7 @@
 #include "database/PdbCodec.h"
 #include "PdbFixture.h"
 #include "TempFolder.h"
+#include "database/DatabaseRules.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@ using quorbix::testing::FixturePuzzle;
 using quorbix::testing::PdbFixture;
 
 namespace {
-
-PuzzleDatabase NewDatabaseOfOneBlankPuzzle() {
-    PuzzleDatabase db;
-    ResetHeader(db.Header);
-    db.Header.numRecords = 2;
-    BlankPuzzle(db.Puzzles, 1);
-    return db;
-}
 
 void Append(std::vector<std::uint8_t>& out, std::initializer_list<int> bytes) {
     for (int b : bytes) {
@@ -60,7 +53,7 @@ TEST(PdbCodec, NewDatabaseIsTheExact179Bytes) {
     AppendText(expected, std::string(14, ' '));
     ASSERT_EQ(expected.size(), 179u);
 
-    const auto db = NewDatabaseOfOneBlankPuzzle();
+    const auto db = newDatabase({});
     EXPECT_EQ(EncodeDatabase(db.Header, db.Puzzles), expected);
 }
 
@@ -89,7 +82,7 @@ TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes) {
 }
 
 TEST(PdbCodec, TitleAndCategoryFillTheirFieldsWithoutNul) {
-    auto db = NewDatabaseOfOneBlankPuzzle();
+    auto db = newDatabase({});
     db.Header.name = std::string(32, 'T');
     db.Puzzles(1).Category = "Exactly fifteen";
     const auto bytes = EncodeDatabase(db.Header, db.Puzzles);
@@ -102,7 +95,7 @@ TEST(PdbCodec, TitleAndCategoryFillTheirFieldsWithoutNul) {
 }
 
 TEST(PdbCodec, TitleAndCategoryAreWrittenTrimmed) {
-    auto db = NewDatabaseOfOneBlankPuzzle();
+    auto db = newDatabase({});
     db.Header.name = "  Padded  ";
     db.Puzzles(1).Category = "  Cat  ";
     const auto bytes = EncodeDatabase(db.Header, db.Puzzles);

@@ -1,7 +1,6 @@
+#include "TempFolder.h"
 #include "database/FileAccess.h"
 #include "database/PuzzleDatabase.h"
-#include "TempFolder.h"
-#include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -124,41 +123,4 @@ TEST(FileExists, OnlyReadableFilesCount) {
     // The file is closed again: it can be removed and is gone.
     std::filesystem::remove(file);
     EXPECT_FALSE(FileExists(file));
-}
-
-TEST(Windows1252, EveryByteSurvivesARoundTrip) {
-    std::string all;
-    for (int b = 0; b < 256; ++b) {
-        all += static_cast<char>(b);
-    }
-    EXPECT_EQ(cp1252::Utf8ToBytes(cp1252::BytesToUtf8(all)), all);
-}
-
-TEST(Windows1252, MapsTextToBytes) {
-    EXPECT_EQ(cp1252::BytesToUtf8("\x80 caf\xE9"), "\u20AC caf\u00E9");
-    EXPECT_EQ(cp1252::Utf8ToBytes("\u20AC caf\u00E9"), "\x80 caf\xE9");
-    EXPECT_EQ(cp1252::Utf8ToBytes("\u4E2D!"), "?!"); // no byte for it
-    EXPECT_EQ(cp1252::Utf8ToBytes("a\xC3"), "a?");   // cut short
-    EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?"); // overlong
-}
-
-TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte) {
-    EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly("\u20AC caf\u00E9")), "\x80 caf\xE9");
-    const struct {
-        const char* utf8;
-        std::size_t position;
-        std::string character;
-    } cases[] = {{"ab\u4E2D!", 3, "\u4E2D"}, {"\u00E9\xC3", 2, ""}, {"\xC0\x80", 1, ""}};
-    for (const auto& c : cases) {
-        const auto result = cp1252::Utf8ToBytesExactly(c.utf8);
-        ASSERT_TRUE(std::holds_alternative<cp1252::UnmappedCharacter>(result)) << c.utf8;
-        EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).position, c.position) << c.utf8;
-        EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).utf8, c.character) << c.utf8;
-    }
-}
-
-TEST(Windows1252, CaseChangesLettersOnly) {
-    EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"),
-              "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
-    EXPECT_EQ(cp1252::ToLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
 }

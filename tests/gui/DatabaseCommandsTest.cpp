@@ -1,7 +1,7 @@
-#include "database/DatabaseFiles.h"
-#include "database/FileAccess.h"
 #include "PdbFixture.h"
 #include "WindowTest.h"
+#include "database/DatabaseFiles.h"
+#include "database/FileAccess.h"
 #include "text/Windows1252.h"
 
 #include <QAction>
@@ -562,6 +562,17 @@ TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnore
         EXPECT_EQ(app.database().Header.name.view(), c.stored);
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Editing - " + c.caption));
     }
+
+    // A character the file cannot hold is named, never stored as something else.
+    dialogs.clearCalls();
+    dialogs.type("Caf\xC3\xA9 M\xC3\xBC\xC3\x9F \xCE\xA9mega");
+    run("mnuEditTitle");
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    expectCall(1, MsgBoxStyle::Exclamation, "Edit Database Title",
+               "The title cannot hold \"\xCE\xA9\" (character 10 of the title): a puzzle database keeps only "
+               "the characters of the Windows-1252 code page.  The title was not changed.");
+    EXPECT_EQ(app.database().Header.name.view(), cafeStored);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Editing - " + cafeTyped));
     EXPECT_EQ(ReadBytes(path), bytes); // until the next save
 }
 

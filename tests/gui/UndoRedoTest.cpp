@@ -108,6 +108,46 @@ TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly) {
     EXPECT_EQ(puzzle(1).Category.view(), "Greeting       "); // the board reaches memory only when stored
 }
 
+TEST_F(UndoRedoTest, EditMenuNamesTheStepThatUndoAndRedoTakeBackAndBringAgain) {
+    struct Step {
+        std::function<void()> change;
+        QString name;
+    };
+    const std::vector<Step> steps = {
+        {[&] {
+             focusCell(3);
+             typeText("a");
+         },
+         "Typing"},
+        {[&] { press(Qt::Key_L, Qt::ControlModifier); }, "Align Line Left"},
+        {[&] {
+             focusCell(0);
+             press(Qt::Key_Insert);
+         },
+         "Insert"},
+        {[&] { typeInCategory("s"); }, "Typing"},
+        {[&] { window.action("mnuEditCenter")->trigger(); }, "Align All Center"},
+        {[&] {
+             dialogs.type("one two");
+             press(Qt::Key_P, Qt::ControlModifier);
+         },
+         "Lay Out Phrase"},
+    };
+    QAction* undo = window.action("mnuEditUndo");
+    QAction* redo = window.action("mnuEditRedo");
+    EXPECT_EQ(undo->text(), "&Undo");
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(undo->text(), "&Undo " + step.name);
+        EXPECT_EQ(redo->text(), "&Redo");
+    }
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(redo->text(), "&Redo " + steps[i].name);
+        EXPECT_EQ(undo->text(), i > 0 ? "&Undo " + steps[i - 1].name : QString("&Undo"));
+    }
+}
+
 TEST_F(UndoRedoTest, TypingInTheCategoryBoxIsOneStepUntilSomethingElseChanges) {
     window.txtCategory()->selectAll();
     typeInCategory("Fruit");

@@ -136,6 +136,12 @@ public:
         return {known != windowHandles.end() ? known->second : UnknownWindow};
     }
 
+    // The fake's desktop is Qt's own: no origin to move.
+    std::int32_t MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) override {
+        window.move(left, top);
+        return MonitorError::None;
+    }
+
     // The window's handle, and the monitor MonitorFromWindow reports for it.
     void placeWindow(const QWidget& window, std::int32_t hwnd, std::int32_t hMonitor) {
         windowHandles[&window] = hwnd;

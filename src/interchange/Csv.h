@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace quorbix::cli {
+namespace quorbix::interchange {
 
 std::string CsvRecord(const std::vector<std::string>& fields);
 
@@ -24,4 +24,4 @@ struct CsvError {
 // Every record of the text; empty lines are skipped. Accepts CR LF and LF line ends.
 std::variant<std::vector<CsvRow>, CsvError> ParseCsv(std::string_view text);
 
-} // namespace quorbix::cli
+} // namespace quorbix::interchange

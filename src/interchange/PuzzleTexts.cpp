@@ -1,24 +1,13 @@
-#include "cli/DatabaseViews.h"
+#include "interchange/PuzzleTexts.h"
 
 #include "board/BoardLayout.h"
-#include "board/BoardModel.h"
 #include "text/Windows1252.h"
 
 #include <limits>
 #include <type_traits>
 #include <utility>
 
-namespace quorbix::cli {
-
-std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path) {
-    auto read = ReadDatabaseFile(path);
-    if (auto* failure = std::get_if<ReadFailure>(&read)) {
-        return std::move(*failure);
-    }
-    PuzzleDatabase database;
-    AdoptDatabase(database, std::get<DecodedDatabase>(read), path);
-    return database;
-}
+namespace quorbix::interchange {
 
 const std::array<HeaderField, 11> kHeaderFields{{
     {"attributes", &DatabaseHeader::attributes},
@@ -73,19 +62,14 @@ std::string PhraseText(const PuzzleRecord& puzzle) {
     return cp1252::BytesToUtf8(RecordPhrase(puzzle));
 }
 
-std::string PlainLineEnds(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
 std::string Plural(int count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-} // namespace quorbix::cli
+std::string inQuotes(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
+} // namespace quorbix::interchange

@@ -1,6 +1,6 @@
-#include "cli/Csv.h"
+#include "interchange/Csv.h"
 
-namespace quorbix::cli {
+namespace quorbix::interchange {
 
 std::string CsvRecord(const std::vector<std::string>& fields) {
     std::string record;
@@ -99,4 +99,4 @@ std::variant<std::vector<CsvRow>, CsvError> ParseCsv(std::string_view text) {
     return rows;
 }
 
-} // namespace quorbix::cli
+} // namespace quorbix::interchange

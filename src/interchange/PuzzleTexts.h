@@ -1,8 +1,7 @@
 #pragma once
-// What the commands read and show of a database: the file read with the editor's own checks, its header
-// fields by name, and the texts of its puzzles as people see them (UTF-8).
+// A database's header fields by name and the texts of its puzzles as people see them (UTF-8), as the
+// interchange formats and the commands show them.
 
-#include "database/DatabaseFiles.h"
 #include "database/PuzzleDatabase.h"
 
 #include <array>
@@ -11,10 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace quorbix::cli {
-
-// The file's database as the editor's Open would load it, or the message Open would show.
-std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path);
+namespace quorbix::interchange {
 
 struct HeaderField {
     const char* name;
@@ -36,9 +32,7 @@ std::string CategoryText(const PuzzleRecord& puzzle);
 // The words on the puzzle's board, upper case, as the editor would show them.
 std::string PhraseText(const PuzzleRecord& puzzle);
 
-// The database room's texts keep their CR LF; a terminal and a pipe want plain line ends.
-std::string PlainLineEnds(std::string_view text);
-
 std::string Plural(int count, std::string_view one, std::string_view many);
+std::string inQuotes(std::string_view text);
 
-} // namespace quorbix::cli
+} // namespace quorbix::interchange

@@ -1,0 +1,56 @@
+#pragma once
+// What is wrong with the puzzles of a database, found in one place for the editor's puzzle list and for
+// quorbix-pdb check: blank puzzles and missing categories (as the save warning counts them), phrases that
+// an earlier puzzle already has, and characters that the board's keys cannot type.
+//
+// A new kind of problem is one more member of PuzzleProblems, its words in ProblemWords and its count in
+// ProblemCounts and SummaryLine.
+
+#include "database/PuzzleDatabase.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorbix {
+
+struct PuzzleProblems {
+    bool blank = false;
+    bool noCategory = false;
+    std::int16_t sameAs = 0; // the first earlier puzzle with the same phrase; 0 for none
+    // Each character of the board or the category that no key can type, once, in the order met,
+    // as Windows-1252 bytes: a row's as the board shows it (upper case), the category's as it stands.
+    std::string untypeable;
+
+    bool any() const { return blank || noCategory || sameAs != 0 || !untypeable.empty(); }
+    bool operator==(const PuzzleProblems&) const = default;
+};
+
+struct ProblemCounts {
+    int puzzles = 0;
+    int blank = 0;
+    int noCategory = 0;
+    int repeatedPhrases = 0; // phrases that more than one puzzle has
+    int repeats = 0;         // puzzles whose phrase an earlier puzzle has
+    int untypeable = 0;      // puzzles holding a character the keys cannot type
+
+    bool operator==(const ProblemCounts&) const = default;
+};
+
+struct FoundProblems {
+    std::vector<PuzzleProblems> puzzles; // puzzles[0] is puzzle 1
+    ProblemCounts counts;
+};
+
+// Puzzles 1 to the puzzle count of the database.
+FoundProblems FindProblems(const PuzzleDatabase& database);
+// The puzzles in order, the first being puzzle 1.
+FoundProblems FindProblems(std::span<const PuzzleRecord> puzzles);
+
+// The problems in words, for example "no category, the same phrase as puzzle 3"; "" when there are none.
+std::string ProblemWords(const PuzzleProblems& problems);
+// For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice".
+std::string SummaryLine(const ProblemCounts& counts);
+
+} // namespace quorbix

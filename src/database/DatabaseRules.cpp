@@ -1,0 +1,66 @@
+#include "database/DatabaseRules.h"
+
+#include "text/Windows1252.h"
+
+namespace quorbix {
+
+PuzzleDatabase newDatabase(std::string path) {
+    PuzzleDatabase database;
+    ResetHeader(database.Header);
+    database.Header.numRecords = 2;
+    BlankPuzzle(database.Puzzles, 1);
+    database.DatabasePath = std::move(path);
+    return database;
+}
+
+std::optional<std::int16_t> addPuzzle(PuzzleDatabase& database) {
+    if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
+        return std::nullopt;
+    }
+    ++database.Header.numRecords;
+    const std::int16_t added = database.puzzleCount();
+    BlankPuzzle(database.Puzzles, added); // the slot may still hold a deleted or earlier puzzle
+    return added;
+}
+
+bool canDeletePuzzle(const PuzzleDatabase& database) {
+    return database.puzzleCount() > 1;
+}
+
+bool deletePuzzle(PuzzleDatabase& database, std::int16_t number) {
+    const std::int16_t count = database.puzzleCount();
+    if (!canDeletePuzzle(database) || number < 1 || number > count) {
+        return false;
+    }
+    for (std::int16_t i = number; i < count; ++i) {
+        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
+    }
+    --database.Header.numRecords;
+    return true;
+}
+
+TypedTitle typedTitle(std::string_view utf8) {
+    auto converted = cp1252::Utf8ToBytesExactly(utf8);
+    if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&converted)) {
+        const std::string where = "character " + std::to_string(bad->position) + " of the title";
+        if (bad->utf8.empty()) {
+            return TitleRefused{"The title is not valid text: " + where + " is not valid UTF-8."};
+        }
+        return TitleRefused{"The title cannot hold \"" + bad->utf8 + "\" (" + where +
+                            "): a puzzle database keeps only the characters of the Windows-1252 "
+                            "code page."};
+    }
+    std::string& bytes = std::get<std::string>(converted);
+    if (const auto nul = bytes.find('\0'); nul != std::string::npos) {
+        return TitleRefused{"The title cannot hold a NUL character (character " + std::to_string(nul + 1) +
+                            " of the title): it would end the title in the file."};
+    }
+    if (TrimSpaces(bytes).empty()) {
+        return TitleBlank{};
+    }
+    const std::size_t typed = bytes.size(); // one byte per character in the code page
+    bytes.resize(std::min(typed, kTypedTitleCharacters));
+    return TitleAccepted{std::move(bytes), typed};
+}
+
+} // namespace quorbix

@@ -1,0 +1,94 @@
+#include "text/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+using namespace quorbix;
+
+namespace {
+
+// The system's own conversion of one byte to UTF-8, or nothing where it defines no character.
+std::optional<std::string> systemUtf8(iconv_t converter, char byte) {
+    char in[1] = {byte};
+    char out[8] = {};
+    char* inPointer = in;
+    char* outPointer = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
+        return std::nullopt;
+    }
+    return std::string(out, outPointer);
+}
+
+} // namespace
+
+// The high controls are the one part of the table written by hand; the system's code page holds them.
+TEST(Windows1252, HighControlsAgreeWithTheSystemsCodePage) {
+    iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        converter = iconv_open("UTF-8", "CP1252");
+    }
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "the system's iconv knows no Windows-1252";
+    std::string undefined;
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        const char byte = static_cast<char>(b);
+        const auto expected = systemUtf8(converter, byte);
+        if (!expected) {
+            undefined += byte;
+            continue;
+        }
+        EXPECT_EQ(cp1252::BytesToUtf8(std::string(1, byte)), *expected) << "byte 0x" << std::hex << b;
+        EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly(*expected)), std::string(1, byte))
+            << "byte 0x" << std::hex << b;
+    }
+    iconv_close(converter);
+    // Where the system defines nothing, the byte stands for the control of the same number.
+    EXPECT_EQ(undefined, "\x81\x8D\x8F\x90\x9D");
+    for (const char byte : undefined) {
+        EXPECT_EQ(cp1252::ToUnicode(static_cast<unsigned char>(byte)), static_cast<unsigned char>(byte));
+    }
+}
+
+TEST(Windows1252, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    EXPECT_EQ(cp1252::Utf8ToBytes(cp1252::BytesToUtf8(all)), all);
+}
+
+TEST(Windows1252, MapsTextToBytes) {
+    EXPECT_EQ(cp1252::BytesToUtf8("\x80 caf\xE9"), "\u20AC caf\u00E9");
+    EXPECT_EQ(cp1252::Utf8ToBytes("\u20AC caf\u00E9"), "\x80 caf\xE9");
+    EXPECT_EQ(cp1252::Utf8ToBytes("\u4E2D!"), "?!"); // no byte for it
+    EXPECT_EQ(cp1252::Utf8ToBytes("a\xC3"), "a?");   // cut short
+    EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?"); // overlong
+}
+
+TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte) {
+    EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly("\u20AC caf\u00E9")), "\x80 caf\xE9");
+    const struct {
+        const char* utf8;
+        std::size_t position;
+        std::string character;
+    } cases[] = {{"ab\u4E2D!", 3, "\u4E2D"}, {"\u00E9\xC3", 2, ""}, {"\xC0\x80", 1, ""}};
+    for (const auto& c : cases) {
+        const auto result = cp1252::Utf8ToBytesExactly(c.utf8);
+        ASSERT_TRUE(std::holds_alternative<cp1252::UnmappedCharacter>(result)) << c.utf8;
+        EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).position, c.position) << c.utf8;
+        EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).utf8, c.character) << c.utf8;
+    }
+}
+
+TEST(Windows1252, CaseChangesLettersOnly) {
+    EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"),
+              "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
+    EXPECT_EQ(cp1252::ToLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
+}
