@@ -187,19 +187,21 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
         return cutShort("the record list", entryOffset(0), kRecordEntrySize * records, in.size());
     }
 
-    DecodedDatabase decoded{header, std::vector<PuzzleRecord>(records - 1)};
+    DecodedDatabase decoded{header, {}};
+    decoded.puzzles.reserve(records - 1);
     for (std::size_t i = 1; i < records; ++i) {
         const std::uint32_t at = in.be32(entryOffset(i));
         if (!in.has(at, kPuzzleRecordSize)) {
             return cutShort("puzzle " + std::to_string(i) + " at byte " + std::to_string(at), at,
                             kPuzzleRecordSize, in.size());
         }
-        PuzzleRecord& record = decoded.puzzles[i - 1];
+        PuzzleRecord record;
         record.Row1.assignFileField(in.chars(at));
         record.Row2.assignFileField(in.chars(at + 15));
         record.Row3.assignFileField(in.chars(at + 30));
         record.Row4.assignFileField(in.chars(at + 45));
         record.Category.assignFileField(in.chars(at + 60));
+        decoded.puzzles.push_back(record);
     }
     return decoded;
 }
