@@ -48,7 +48,7 @@ bench: build
 # DESTDIR stages them elsewhere, for a package of another kind. A live install refreshes the MIME,
 # menu and icon caches of the prefix, as the package's triggers would.
 install: build
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(INSTALLED_PREFIX)
 	@if [ -z "$(DESTDIR)" ]; then $(call refresh_caches,$(INSTALLED_PREFIX)); fi
 
 # Removes what the last install put in place.
@@ -60,7 +60,7 @@ uninstall:
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-INSTALLED_PREFIX = $(or $(PREFIX),$(shell sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt))
+INSTALLED_PREFIX = $(or $(PREFIX),/usr)
 define refresh_caches
   update-mime-database "$(1)/share/mime"; \
   if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(1)/share/applications"; fi; \

@@ -1,14 +1,15 @@
-// The smallest Qt program with a main window, for bench/startup.sh to time beside quorbix-editor:
-// a QMainWindow of the editor's size, shown, and the same way out once it has been painted.
+// The floor for bench/startup.sh: a Qt program that shows a window with the editor's widgets (and the
+// same font substitutes) and leaves the same way once it has been painted, with none of the editor's work.
+#include "BareWindow.h"
+#include "app/AppLook.h"
 #include "app/QuitWhenShown.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.resize(568, 336);
+    quorbix::installFontSubstitutes();
+    quorbix::bench::BareWindow window;
     quorbix::quitWhenShownIfAsked(window);
     window.show();
     return QApplication::exec();

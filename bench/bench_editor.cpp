@@ -1,23 +1,20 @@
 // The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
 // each pair holds on a busy machine: start-up, stepping through 255 puzzles, and the Open and Save
 // commands against the codec alone. The ratios are printed after the table.
-#include "app/AppLook.h"
-#include "board/BoardModel.h"
-#include "database/DatabaseFiles.h"
-#include "app/EditorApp.h"
-#include "database/FileAccess.h"
-#include "database/PdbCodec.h"
+#include "BareWindow.h"
 #include "SilentDialogs.h"
+#include "app/AppLook.h"
+#include "app/EditorApp.h"
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
+#include "board/BoardModel.h"
+#include "database/DatabaseFiles.h"
+#include "database/FileAccess.h"
+#include "database/PdbCodec.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +32,7 @@
 #include <unistd.h>
 
 using namespace quorbix;
+using bench::BareWindow;
 using bench::SilentDialogs;
 
 namespace {
@@ -62,49 +60,6 @@ bool showAndPaint(QWidget& window) {
     window.removeEventFilter(&watch);
     return watch.painted;
 }
-
-// The editor's menu bar in numbers: commands, how many of them have a shortcut, separators.
-struct MenuShape {
-    const char* caption;
-    int commands;
-    int shortcuts;
-    int separators;
-};
-constexpr std::array<MenuShape, 3> kMenus = {{{"&File", 4, 4, 2}, {"&Edit", 11, 8, 5}, {"&Help", 3, 3, 1}}};
-
-// A QMainWindow with menus of the editor's shape, 52 plain line edits where the cells are and three
-// labels, in a client area of the editor's size; nothing more.
-class BareWindow : public QMainWindow {
-public:
-    BareWindow() {
-        int key = 0;
-        for (const MenuShape& shape : kMenus) {
-            QMenu* menu = menuBar()->addMenu(QString::fromLatin1(shape.caption));
-            for (int i = 0; i < shape.commands; ++i) {
-                QAction* action = menu->addAction(QStringLiteral("Command %1").arg(i));
-                if (i < shape.shortcuts) {
-                    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + key++)));
-                }
-            }
-            for (int i = 0; i < shape.separators; ++i) {
-                menu->addSeparator();
-            }
-        }
-        auto* client = new QWidget(this);
-        client->setFixedSize(568, 329);
-        setCentralWidget(client);
-        for (int i = 0; i < kCellCount; ++i) {
-            auto* edit = new QLineEdit(client);
-            edit->setGeometry(8 + 40 * (i % 14), 24 + 48 * (i / 14), 33, 42);
-            edits[static_cast<std::size_t>(i)] = edit;
-        }
-        for (int top : {8, 224, 288}) {
-            (new QLabel(QStringLiteral("Label"), client))->setGeometry(128, top, 313, 17);
-        }
-    }
-
-    std::array<QLineEdit*, kCellCount> edits{};
-};
 
 // The program's start: the monitor list and the closed database exist before the window does.
 struct Editor {

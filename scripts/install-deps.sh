@@ -11,8 +11,9 @@ packages=(
   # tests, sanitizers, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
-  # running the window headless and looking at it; metric-compatible fonts for Arial and MS Sans Serif
-  xvfb xauth x11-xserver-utils xdotool imagemagick fonts-liberation fonts-dejavu-core
+  # running the window headless (with a window manager), using its clipboard and looking at it;
+  # metric-compatible fonts for Arial and MS Sans Serif
+  xvfb xauth x11-xserver-utils xdotool xclip imagemagick openbox fonts-liberation fonts-dejavu-core
   # packaging: the fixed-size icons, the package and its checks; timing peak memory
   desktop-file-utils appstream shared-mime-info dpkg-dev file time librsvg2-bin
 )

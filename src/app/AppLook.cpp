@@ -1,7 +1,11 @@
 #include "app/AppLook.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+
+#include <algorithm>
 
 namespace quorbix {
 
@@ -50,14 +54,40 @@ QPixmap drawIcon(int size) {
     return pixmap;
 }
 
+// Draws each size only when a window system asks for it: the offscreen platform never does, and the
+// first frame need not wait for seven antialiased pictures.
+class DrawnIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new DrawnIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const QString key = QStringLiteral("quorbix-icon-%1").arg(side);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = drawIcon(side);
+            QPixmapCache::insert(key, pixmap);
+        }
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+};
+
 } // namespace
 
 QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(drawIcon(size));
-    }
-    return icon;
+    return QIcon(new DrawnIconEngine);
 }
 
 } // namespace quorbix

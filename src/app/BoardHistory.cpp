@@ -19,6 +19,7 @@ enum StepMergeId : int {
 };
 
 const QString kTyping = QStringLiteral("Typing");
+const QString kDelete = QStringLiteral("Delete");
 
 // One change of the board; pushing it onto the history applies it.
 class BoardStep : public QUndoCommand {
@@ -71,14 +72,16 @@ BoardHistory::BoardHistory(frmMain& window)
         QLineEdit* cell = window.txtLetterBoard(index);
         connect(cell, &QLineEdit::textEdited, this,
                 [this, index](const QString& text) { cellEdited(index, text); });
-        connect(cell, &QLineEdit::textChanged, this, [this, index](const QString& text) {
-            m_shown.cells[static_cast<std::size_t>(index)] = bytesFromText(text);
+        // The box's text rather than the signal's: a step may have rewritten it while the box was
+        // still announcing its own edit.
+        connect(cell, &QLineEdit::textChanged, this, [this, index, cell] {
+            m_shown.cells[static_cast<std::size_t>(index)] = bytesFromText(cell->text());
         });
     }
     QLineEdit* category = window.txtCategory();
     connect(category, &QLineEdit::textEdited, this, &BoardHistory::categoryEdited);
     connect(category, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_shown.category = bytesFromText(text); });
+            [this, category] { m_shown.category = bytesFromText(category->text()); });
 }
 
 BoardHistory::View BoardHistory::current(Board board) const {
@@ -107,9 +110,21 @@ void BoardHistory::categoryEdited() {
         new BoardStep(*this, kTyping, current(m_shown), current(m_window.readBoard()), CategoryTyping));
 }
 
-void BoardHistory::cellEdited(std::int16_t /*index*/, const QString& /*text*/) {
-    // A paste or a cut of the box's own: on the board already, as typing in the category box is.
-    m_steps.push(new BoardStep(*this, kTyping, current(m_shown), current(m_window.readBoard()), NoMerge));
+void BoardHistory::cellEdited(std::int16_t index, const QString& text) {
+    // Every character that reaches a cell comes through the board's typing rules, so what a cell's
+    // own editing leaves there can only be a removal: the cell keeps a space. Anything else the box
+    // may have let in is taken out again.
+    View before = current(m_shown);
+    View after = before;
+    if (text.isEmpty()) {
+        after.board.cells[static_cast<std::size_t>(index)].assign(1, ' ');
+    }
+    if (after.board == before.board) {
+        m_window.showBoard(before.board);
+        showFocus(before);
+        return;
+    }
+    m_steps.push(new BoardStep(*this, kDelete, std::move(before), std::move(after), NoMerge));
 }
 
 void BoardHistory::show(const View& view) {

@@ -1,6 +1,7 @@
 #include "app/DatabaseDrop.h"
 
 #include "app/DatabaseCommands.h"
+#include "app/PuzzleTransfer.h"
 #include "app/frmMain.h"
 
 #include <QDropEvent>
@@ -52,7 +53,14 @@ bool DatabaseDrop::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (type == QEvent::Drop) {
         // Opened once the drop is over: the dragging program is not kept waiting on our questions.
         QMetaObject::invokeMethod(
-            &m_window, [window = &m_window, path = file->toStdString()] { openDatabaseFile(*window, path); },
+            &m_window,
+            [window = &m_window, path = file->toStdString()] {
+                if (isPuzzleListName(path)) {
+                    importPuzzleFile(*window, path);
+                } else {
+                    openDatabaseFile(*window, path);
+                }
+            },
             Qt::QueuedConnection);
     }
     return true;

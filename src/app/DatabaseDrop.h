@@ -1,6 +1,7 @@
 #pragma once
-// A database file dropped on the main window opens as if chosen in the Open dialog. Only a drag of
-// exactly one local file is taken; anything else is left to the boxes (text) or refused.
+// A database file dropped on the main window opens as if chosen in the Open dialog, and a puzzle list
+// (.csv, .txt or .json) asks to be imported. Only a drag of exactly one local file is taken; anything
+// else is left to the boxes (text) or refused.
 
 #include <QObject>
 

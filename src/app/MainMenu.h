@@ -16,7 +16,8 @@ inline constexpr std::array<const char*, 13> kEditingCommands = {
 };
 
 // Editing commands added since, enabled after those thirteen.
-inline constexpr std::array<const char*, 1> kLaterEditingCommands = {"mnuEditLayout"};
+inline constexpr std::array<const char*, 3> kLaterEditingCommands = {"mnuEditLayout", "mnuFileImport",
+                                                                    "mnuFileExport"};
 
 void buildMainMenu(QMainWindow& window);
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace quorbix {
 namespace {
@@ -101,6 +102,18 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     }
     if (!setup.InitialFolder.empty()) {
         dialog.setDirectory(QString::fromStdString(setup.InitialFolder));
+    }
+    if (setup.AddsFilterExtension) {
+        // Follows the filter the user picks, so that a bare name takes the extension that filter shows.
+        const auto suffixOf = [](const QString& nameFilter) {
+            static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+            return firstPattern.match(nameFilter).captured(1);
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& nameFilter) {
+                             dialog.setDefaultSuffix(suffixOf(nameFilter));
+                         });
     }
 }
 

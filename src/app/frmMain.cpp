@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppLook.h"
+#include "app/BoardClipboard.h"
 #include "app/BoardHistory.h"
 #include "app/BoardKeyHandler.h"
 #include "app/DatabaseCommands.h"
@@ -11,8 +12,11 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeysFirst.h"
 #include "app/PhraseCommand.h"
+#include "app/PuzzleTransfer.h"
 #include "app/TextBytes.h"
 #include "app/Twips.h"
+
+#include "QuorbixVersion.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -78,6 +82,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     layout()->activate();
     m_boardKeys = new BoardKeyHandler(*this);
     m_history = new BoardHistory(*this);
+    new BoardClipboard(*this);
     new DatabaseDrop(*this);
 
     connect(action("mnuFileExit"), &QAction::triggered, this, &QWidget::close);
@@ -85,6 +90,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     connectEditCommands(*this);
     connectHelpMenu(*this);
     connectPhraseCommand(*this);
+    connectPuzzleTransfer(*this);
     loadForm();
 }
 
@@ -169,7 +175,7 @@ void frmMain::buildBoard() {
 }
 
 void frmMain::loadForm() {
-    setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QStringLiteral("1.0"));
+    setWindowTitle(QStringLiteral("Quorbix Puzzle Editor ") + QLatin1String(kVersion));
     m_puzzleNumber->setText(QStringLiteral("Puzzle 0 of 0"));
     m_currentPuzzle = 0;
     ResetHeader(m_app.database().Header);

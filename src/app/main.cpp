@@ -9,6 +9,8 @@
 #include "app/QuitWhenShown.h"
 #include "app/frmMain.h"
 
+#include "QuorbixVersion.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
@@ -18,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorbix Puzzle Editor"));
     // Lets the desktop match the window with its menu entry (and icon) under Wayland as under X11.
     QApplication::setDesktopFileName(QStringLiteral("quorbix-editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QLatin1String(quorbix::kVersion));
     const QString databaseFile = quorbix::databaseFileArgument(QApplication::arguments());
     QApplication::setWindowIcon(quorbix::appIcon());
     quorbix::installFontSubstitutes();

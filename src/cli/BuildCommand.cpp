@@ -4,7 +4,6 @@
 #include "database/PdbCodec.h"
 #include "interchange/PuzzleInput.h"
 #include "interchange/PuzzleTexts.h"
-#include "text/Windows1252.h"
 
 #include <filesystem>
 #include <istream>
@@ -22,17 +21,7 @@ std::optional<TextFormat> InputFormat(const BuildOptions& options) {
     if (options.input == "-") {
         return TextFormat::Json;
     }
-    const std::string extension = cp1252::ToLower(std::filesystem::path(options.input).extension().string());
-    if (extension == ".json") {
-        return TextFormat::Json;
-    }
-    if (extension == ".csv") {
-        return TextFormat::Csv;
-    }
-    if (extension == ".txt" || extension == ".text" || extension == ".tsv") {
-        return TextFormat::Text;
-    }
-    return std::nullopt;
+    return interchange::formatOfName(options.input);
 }
 
 // The input's text, or nothing after saying why it cannot be read.
@@ -82,8 +71,7 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
         err << "quorbix-pdb: " << inputName << ": warning: " << warning << '\n';
     }
     for (const interchange::InputError& error : input.errors) {
-        err << "quorbix-pdb: " << inputName << ": " << (error.place.empty() ? "" : error.place + ": ")
-            << error.message << '\n';
+        err << "quorbix-pdb: " << inputName << ": " << interchange::errorText(error) << '\n';
     }
     if (!input.errors.empty()) {
         err << "quorbix-pdb: "

@@ -1,8 +1,11 @@
 #include "cli/Commands.h"
 
+#include "QuorbixVersion.h"
+
 #include <CLI/CLI.hpp>
 
 #include <map>
+#include <string>
 
 namespace quorbix::cli {
 namespace {
@@ -66,7 +69,7 @@ void AddFormatOption(CLI::App& command, std::string& name, const std::string& he
 int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{"Builds, inspects, checks and converts Quorbix puzzle databases (.pdb files).",
                  "quorbix-pdb"};
-    app.set_version_flag("--version", "quorbix-pdb " QUORBIX_VERSION);
+    app.set_version_flag("--version", std::string("quorbix-pdb ") + kFullVersion);
     app.require_subcommand(1);
     app.footer(kToolExit);
 

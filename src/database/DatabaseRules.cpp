@@ -2,6 +2,8 @@
 
 #include "text/Windows1252.h"
 
+#include <algorithm>
+
 namespace quorbix {
 
 PuzzleDatabase newDatabase(std::string path) {
@@ -13,8 +15,24 @@ PuzzleDatabase newDatabase(std::string path) {
     return database;
 }
 
+std::int16_t roomForPuzzles(const PuzzleDatabase& database) {
+    return static_cast<std::int16_t>(std::max(0, kMaxPuzzlesByAdd - database.puzzleCount()));
+}
+
+std::optional<std::int16_t> addPuzzles(PuzzleDatabase& database, std::span<const PuzzleRecord> puzzles) {
+    if (puzzles.empty() || puzzles.size() > static_cast<std::size_t>(roomForPuzzles(database))) {
+        return std::nullopt;
+    }
+    const auto first = static_cast<std::int16_t>(database.puzzleCount() + 1);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        database.Puzzles(static_cast<std::int16_t>(first + static_cast<std::int16_t>(i))) = puzzles[i];
+    }
+    database.Header.numRecords = static_cast<std::int16_t>(database.Header.numRecords + puzzles.size());
+    return first;
+}
+
 std::optional<std::int16_t> addPuzzle(PuzzleDatabase& database) {
-    if (database.puzzleCount() >= kMaxPuzzlesByAdd) {
+    if (roomForPuzzles(database) == 0) {
         return std::nullopt;
     }
     ++database.Header.numRecords;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,12 @@ PuzzleDatabase newDatabase(std::string path);
 // Appends a blank puzzle and returns its number; nothing, with the database unchanged, once it holds
 // the most puzzles that Add allows.
 std::optional<std::int16_t> addPuzzle(PuzzleDatabase& database);
+
+// How many more puzzles Add and Import may still put in.
+std::int16_t roomForPuzzles(const PuzzleDatabase& database);
+// Appends `puzzles` after the last puzzle and returns the number of the first of them; nothing, with
+// the database unchanged, when there are none or they do not all fit.
+std::optional<std::int16_t> addPuzzles(PuzzleDatabase& database, std::span<const PuzzleRecord> puzzles);
 
 // A database keeps at least one puzzle.
 bool canDeletePuzzle(const PuzzleDatabase& database);

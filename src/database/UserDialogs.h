@@ -26,6 +26,8 @@ struct FileDialogSetup {
     int FilterIndex = 1;         // 1-based
     std::string InitialFolder;   // empty: the toolkit's choice
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
+    // A name typed without an extension gets the one of the filter chosen (its first pattern's).
+    bool AddsFilterExtension = false;
 };
 
 class UserDialogs {

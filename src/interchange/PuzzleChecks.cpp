@@ -8,6 +8,7 @@
 #include "text/Windows1252.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quorbix::interchange {
 namespace {
@@ -61,8 +62,9 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
         fail(place, refused->message);
     } else if (const auto* accepted = std::get_if<TitleAccepted>(&typed)) {
         if (accepted->typedCharacters > kTypedTitleCharacters) {
-            warn("the title is " + std::to_string(accepted->typedCharacters) + " characters long; it keeps its first " +
-                 std::to_string(kTypedTitleCharacters) + ", as in the editor");
+            warn("the title is " + std::to_string(accepted->typedCharacters) +
+                 " characters long; it keeps its first " + std::to_string(kTypedTitleCharacters) +
+                 ", as in the editor");
         }
         header().name = accepted->bytes;
         m_list.titled = true;
@@ -230,6 +232,24 @@ PuzzleList readPuzzles(std::string_view text, TextFormat format) {
         break;
     }
     return readText(text);
+}
+
+std::optional<TextFormat> formatOfName(std::string_view path) {
+    const std::string extension = cp1252::ToLower(std::filesystem::path(path).extension().string());
+    if (extension == ".json") {
+        return TextFormat::Json;
+    }
+    if (extension == ".csv") {
+        return TextFormat::Csv;
+    }
+    if (extension == ".txt" || extension == ".text" || extension == ".tsv") {
+        return TextFormat::Text;
+    }
+    return std::nullopt;
+}
+
+std::string errorText(const InputError& error) {
+    return error.place.empty() ? error.message : error.place + ": " + error.message;
 }
 
 void ApplyTitle(PuzzleList& list, std::string_view utf8Title) {

@@ -4,6 +4,7 @@
 
 #include "database/PuzzleDatabase.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ PuzzleList readJson(std::string_view text);
 PuzzleList readCsv(std::string_view text);
 PuzzleList readText(std::string_view text);
 PuzzleList readPuzzles(std::string_view text, TextFormat format);
+
+// The format a file's name gives by its extension (.json; .csv; .txt, .text or .tsv), if any.
+std::optional<TextFormat> formatOfName(std::string_view path);
+// An error as the tool and the editor word it: "line 4: message", or the message alone.
+std::string errorText(const InputError& error);
 
 // The Change Database Title command's rule: a blank title changes nothing, a longer one keeps its
 // first 31 characters. A title with a character the database cannot hold is an error.

@@ -56,6 +56,32 @@ TEST(DatabaseRules, AddBlanksTheNextSlotUntil254Puzzles) {
     }
 }
 
+TEST(DatabaseRules, AddingSeveralPuzzlesTakesAllThatFitOrNone) {
+    std::vector<PuzzleRecord> given(3, BlankPuzzleRecord());
+    given[0].Row2 = "first given";
+    given[2].Row2 = "last given";
+
+    PuzzleDatabase db = Numbered(251);
+    EXPECT_EQ(roomForPuzzles(db), 3);
+    EXPECT_EQ(addPuzzles(db, given), std::optional<std::int16_t>(252));
+    EXPECT_EQ(db.puzzleCount(), 254);
+    EXPECT_EQ(roomForPuzzles(db), 0);
+    EXPECT_EQ(SecondRows(db).back(), "last given");
+    EXPECT_EQ(TrimSpaces(db.Puzzles(252).Row2.view()), "first given");
+
+    for (const int count : {252, 255}) { // one too many, and a file that is already past Add's limit
+        PuzzleDatabase full = Numbered(count);
+        const PuzzleDatabase before = full;
+        EXPECT_EQ(addPuzzles(full, given), std::nullopt) << count;
+        EXPECT_EQ(full.Header, before.Header) << count;
+        EXPECT_EQ(full.Puzzles, before.Puzzles) << count;
+    }
+    EXPECT_EQ(roomForPuzzles(Numbered(255)), 0);
+    PuzzleDatabase some = Numbered(2);
+    EXPECT_EQ(addPuzzles(some, {}), std::nullopt);
+    EXPECT_EQ(some.puzzleCount(), 2);
+}
+
 struct DeleteCase {
     const char* name;
     int count;

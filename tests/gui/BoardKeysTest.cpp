@@ -1,8 +1,8 @@
 // Typing and moving on the letter board, the category box's filter, the align and shift commands and
 // the window's shortcuts, all driven by key events through the real widgets.
 
-#include "board/BoardLayout.h"
 #include "BoardTest.h"
+#include "board/BoardLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,15 +162,16 @@ TEST_F(BoardKeysTest, TypingOverACellThatHoldsSeveralCharactersOrNoneLeavesOne) 
     expectCurrent(5);
 }
 
-TEST_F(BoardKeysTest, PastingIntoACellIsTheCellsOwnEditing) {
-    QApplication::clipboard()->setText("XYZ");
+TEST_F(BoardKeysTest, PastingIntoACellTypesTheTextOnFromTheCell) {
+    QApplication::clipboard()->setText("xYz");
     focusCell(3);
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(cell(3)->text(), "XYZ");
+    EXPECT_EQ(row(0).mid(3, 3), "XYZ");
+    expectCurrent(6);
     focusCell(20);
     press(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(cell(20)->text(), "XYZ");
-    EXPECT_EQ(window.readBoard().cells[20], "XYZ");
+    EXPECT_EQ(row(1).mid(8, 3), "XYZ");
+    expectCurrent(23);
 }
 
 TEST_F(BoardKeysTest, DeleteAndInsertCloseAndOpenAGapInTheRow) {
@@ -201,10 +202,10 @@ TEST_F(BoardKeysTest, DeleteAndInsertCloseAndOpenAGapInTheRow) {
 }
 
 TEST_F(BoardKeysTest, DeleteAndInsertWithAModifierHeldLeaveTheRowToTheCell) {
-    QApplication::clipboard()->setText("");
     for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Insert}) {
             SCOPED_TRACE(::testing::Message() << "modifier " << modifier << " key " << key);
+            QApplication::clipboard()->setText(""); // a cut before has filled it: Shift+Insert pastes
             showRows({"HELLO  WORLD", "              ", "              ", "            "});
             focusCell(2);
             press(key, modifier);

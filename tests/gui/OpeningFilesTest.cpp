@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,24 @@ TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabase
     const auto saved = ReadDatabaseFile(first);
     ASSERT_TRUE(std::holds_alternative<DecodedDatabase>(saved));
     EXPECT_EQ(std::get<DecodedDatabase>(saved).puzzles.at(0).Row1.view(), "*q           * ");
+}
+
+TEST_F(OpeningFilesTest, DroppedPuzzleListAsksToBeImportedIntoTheOpenDatabase) {
+    const std::string database = copyFixture("three-puzzles.pdb");
+    openDatabaseFile(window, database);
+    const std::string list = folder.file("list.csv");
+    std::ofstream(list, std::ios::binary) << "category,phrase\r\nGreeting,HELLO WORLD\r\n";
+    dialogs.answer(MsgBoxAnswer::Yes);
+
+    EXPECT_EQ(dragAndDrop(cell(3), *carrying({QUrl::fromLocalFile(QString::fromStdString(list))})),
+              std::make_pair(true, true));
+    runQueued();
+
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.lastCall().text, "Import 1 puzzle from \"list.csv\"?");
+    EXPECT_EQ(app.database().DatabasePath, database); // still the same database, now of four puzzles
+    EXPECT_EQ(window.CurrentPuzzle(), 4);
+    EXPECT_EQ(row(1), " HELLO WORLD  ");
 }
 
 TEST_F(OpeningFilesTest, DragsOfAnythingButOneLocalFileAreRefused) {

@@ -1,6 +1,8 @@
-// Runs on the offscreen platform configured with two screens whose primary is not at the top left
-// of Qt's desktop (the screens files of tests/monitors; the program is built once for each). Every
-// window of the program lands with its frame centred on the primary's work area.
+// Runs on two screens whose primary is not at the top left of Qt's desktop: the offscreen platform
+// configured by a screens file of tests/monitors (the program is built once for each), and a real X
+// server whose window manager frames each window some moments after it shows
+// (on-two-x-monitors.sh). Every window of the program lands with its frame centred on the
+// primary's work area.
 
 #include "WindowTest.h"
 

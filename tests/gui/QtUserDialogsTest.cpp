@@ -1,4 +1,5 @@
 #include "app/QtUserDialogs.h"
+#include "ModalDialogs.h"
 #include "TempFolder.h"
 
 #include <QApplication>
@@ -7,22 +8,29 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace quorbix {
 namespace {
 
 // Runs once the next modal dialog is up, as the user would act on it.
 template <typename Dialog> void whenShown(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
+    testing::whenModalShown<Dialog>(Dialog::staticMetaObject.className(), std::move(act));
+}
+
+TEST(QtUserDialogsTest, WaitingForABoxThatNeverComesFailsTheTestInsteadOfHanging) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testing::whenModalShown<QMessageBox>(
+                "the box", [](QMessageBox& box) { box.accept(); }, {}, 50);
+            QTest::qWait(300);
+        },
+        "the box was never shown");
 }
 
 TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault) {

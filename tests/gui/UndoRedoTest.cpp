@@ -125,6 +125,12 @@ TEST_F(UndoRedoTest, EditMenuNamesTheStepThatUndoAndRedoTakeBackAndBringAgain) {
              press(Qt::Key_Insert);
          },
          "Insert"},
+        {[&] {
+             QApplication::clipboard()->setText("x");
+             press(Qt::Key_V, Qt::ControlModifier);
+         },
+         "Paste"},
+        {[&] { press(Qt::Key_Delete, Qt::ShiftModifier); }, "Cut"},
         {[&] { typeInCategory("s"); }, "Typing"},
         {[&] { window.action("mnuEditCenter")->trigger(); }, "Align All Center"},
         {[&] {

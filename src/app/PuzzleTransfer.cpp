@@ -1,0 +1,177 @@
+#include "app/PuzzleTransfer.h"
+
+#include "app/EditorApp.h"
+#include "app/frmMain.h"
+#include "board/PuzzleProblems.h"
+#include "database/DatabaseRules.h"
+#include "database/FileAccess.h"
+#include "interchange/PuzzleInput.h"
+#include "interchange/PuzzleOutput.h"
+#include "interchange/PuzzleTexts.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <variant>
+
+namespace quorbix {
+namespace {
+
+const std::string kImportTitle = "Import Puzzles";
+const std::string kExportTitle = "Export Puzzles";
+const std::string kCrLf = "\r\n";
+constexpr std::size_t kErrorsShown = 20;
+
+std::string fileName(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Every error the tool would print, the first twenty of them in full.
+std::string errorList(const std::string& path, const std::vector<interchange::InputError>& errors) {
+    std::string text = "The puzzles of " + quoted(fileName(path)) + " were not imported: " +
+                       interchange::Plural(static_cast<int>(errors.size()), "error", "errors") +
+                       " in the file." + kCrLf;
+    for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) {
+        text += kCrLf + interchange::errorText(errors[i]);
+    }
+    if (errors.size() > kErrorsShown) {
+        text +=
+            kCrLf + "... and " +
+            interchange::Plural(static_cast<int>(errors.size() - kErrorsShown), "more error", "more errors") +
+            ".";
+    }
+    return text + kCrLf + kCrLf + "Nothing was imported; the database is as it was.";
+}
+
+// What the author is asked before the puzzles join the database.
+std::string importQuestion(const std::string& path, const std::vector<PuzzleRecord>& puzzles) {
+    const ProblemCounts counts = FindProblems(puzzles).counts;
+    std::string text = "Import " +
+                       interchange::Plural(static_cast<int>(puzzles.size()), "puzzle", "puzzles") + " from " +
+                       quoted(fileName(path)) + "?";
+    if (counts.blank > 0 || counts.noCategory > 0) {
+        text += kCrLf + kCrLf + "Of them, " + std::to_string(counts.blank) + " will be blank and " +
+                std::to_string(counts.noCategory) + " will have no category.";
+    }
+    return text;
+}
+
+void mnuFileImportClick(frmMain& window) {
+    FileDialogSetup setup;
+    setup.DialogTitle = kImportTitle;
+    setup.Filter = "Puzzle Lists (*.csv *.txt *.json)|*.csv;*.txt;*.json|All Files (*.*)|*.*";
+    setup.FilterIndex = 1;
+    const std::string path = window.app().dialogs().ShowOpen(setup);
+    if (!path.empty()) {
+        importPuzzleFile(window, path);
+    }
+}
+
+void mnuFileExportClick(frmMain& window) {
+    UserDialogs& dialogs = window.app().dialogs();
+    PuzzleDatabase& database = window.app().database();
+    window.ShowPuzzle(window.CurrentPuzzle(), false); // the board is part of what is written
+
+    FileDialogSetup setup;
+    setup.DialogTitle = kExportTitle;
+    setup.Filter = "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|JSON Files (*.json)|*.json";
+    setup.FilterIndex = 1;
+    setup.MayNameNewFile = true;
+    setup.AddsFilterExtension = true;
+    const std::string path = dialogs.ShowOpen(setup);
+    if (path.empty()) {
+        return;
+    }
+    const auto format = interchange::formatOfName(path);
+    if (!format) {
+        dialogs.MsgBox("The puzzles were not exported: the name " + quoted(fileName(path)) +
+                           " does not say a format.  Name the file with .csv, .txt or .json.",
+                       MsgBoxStyle::Exclamation, kExportTitle);
+        return;
+    }
+    if (FileExists(path) && dialogs.MsgBox("The file named " + quoted(path) + " already exists." + kCrLf +
+                                               kCrLf + "Do you wish to overwrite it?",
+                                           MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
+        return;
+    }
+    const std::string text = interchange::writePuzzles(database, *format);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (const auto reason = ReplaceFileAtomically(path, bytes)) {
+        dialogs.MsgBox("The puzzles could not be exported to " + quoted(path) + ": " + *reason + "." + kCrLf +
+                           kCrLf + "No file was changed.",
+                       MsgBoxStyle::Critical, kExportTitle);
+        return;
+    }
+    dialogs.MsgBox("Exported " + interchange::Plural(database.puzzleCount(), "puzzle", "puzzles") + " to " +
+                       quoted(fileName(path)) + ".",
+                   MsgBoxStyle::Information, kExportTitle);
+}
+
+} // namespace
+
+bool isPuzzleListName(const std::string& path) {
+    return interchange::formatOfName(path).has_value();
+}
+
+void importPuzzleFile(frmMain& window, const std::string& path) {
+    UserDialogs& dialogs = window.app().dialogs();
+    PuzzleDatabase& database = window.app().database();
+    if (!database.isOpen()) {
+        dialogs.MsgBox("Imported puzzles join the open puzzle database: open or create one first.",
+                       MsgBoxStyle::Information, kImportTitle);
+        return;
+    }
+    const auto format = interchange::formatOfName(path);
+    if (!format) {
+        dialogs.MsgBox(quoted(fileName(path)) +
+                           " was not imported: only puzzle lists named .csv, .txt or .json "
+                           "can be imported.",
+                       MsgBoxStyle::Exclamation, kImportTitle);
+        return;
+    }
+    const auto read = ReadFileBytes(path);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        dialogs.MsgBox("The file " + quoted(path) + " could not be read: " + *reason + "." + kCrLf + kCrLf +
+                           "Nothing was imported.",
+                       MsgBoxStyle::Critical, kImportTitle);
+        return;
+    }
+    const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
+    const interchange::PuzzleList list = interchange::readPuzzles(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), *format);
+    if (!list.errors.empty()) {
+        dialogs.MsgBox(errorList(path, list.errors), MsgBoxStyle::Critical, kImportTitle);
+        return;
+    }
+    const auto room = static_cast<std::size_t>(roomForPuzzles(database));
+    if (list.puzzles.size() > room) {
+        dialogs.MsgBox(quoted(fileName(path)) + " holds " +
+                           interchange::Plural(static_cast<int>(list.puzzles.size()), "puzzle", "puzzles") +
+                           ", but this database has room for only " + std::to_string(room) + " more (" +
+                           std::to_string(kMaxPuzzlesByAdd) + " in all)." + kCrLf + kCrLf +
+                           "Nothing was imported; shorten the file, or import it into another database.",
+                       MsgBoxStyle::Information, kImportTitle);
+        return;
+    }
+    if (dialogs.MsgBox(importQuestion(path, list.puzzles), MsgBoxStyle::Question, kImportTitle) !=
+        MsgBoxAnswer::Yes) {
+        return;
+    }
+    window.ShowPuzzle(window.CurrentPuzzle(), false); // the board reaches its puzzle before more follow
+    if (const auto first = addPuzzles(database, list.puzzles)) {
+        window.ShowPuzzle(*first, false);
+    }
+}
+
+void connectPuzzleTransfer(frmMain& window) {
+    QObject::connect(window.action("mnuFileImport"), &QAction::triggered, &window,
+                     [&window] { mnuFileImportClick(window); });
+    QObject::connect(window.action("mnuFileExport"), &QAction::triggered, &window,
+                     [&window] { mnuFileExportClick(window); });
+}
+
+} // namespace quorbix

@@ -1,0 +1,22 @@
+#pragma once
+// File > Import Puzzles and Export Puzzles: the puzzles of a CSV, text or JSON file added after the
+// last puzzle, and the open database written out in those forms, read and written by the same room
+// as quorbix-pdb build and export.
+
+#include <string>
+
+namespace quorbix {
+
+class frmMain;
+
+// Connects mnuFileImport and mnuFileExport.
+void connectPuzzleTransfer(frmMain& window);
+
+// Import's work once a file is chosen, by the dialog or by a drop: nothing changes until the user
+// has confirmed a list without errors that fits the database.
+void importPuzzleFile(frmMain& window, const std::string& path);
+
+// Whether a file's name makes it a puzzle list that import takes.
+bool isPuzzleListName(const std::string& path);
+
+} // namespace quorbix

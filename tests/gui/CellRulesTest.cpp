@@ -1,0 +1,224 @@
+// A cell holds exactly one character of the board's alphabet whatever the user does: cutting and
+// deleting leave a space, and pasted or dropped text goes in as typed keys would. The category box
+// takes pastes whole, less the characters a database cannot hold. Each case is stored and read back.
+
+#include "BoardTest.h"
+#include "ModalDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorbix {
+namespace {
+
+using testing::whenMenuShown;
+
+class CellRulesTest : public testing::BoardTest {
+protected:
+    // Right-clicks the box and picks the menu item with the access key `key`.
+    void fromContextMenu(QLineEdit* box, Qt::Key key) {
+        whenMenuShown("the context menu", [key](QMenu& menu) { QTest::keyClick(&menu, key); });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                                box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &event);
+    }
+
+    // Saves with Ctrl+S and reads the puzzle back from the file, as another run of the editor would.
+    PuzzleRecord savedPuzzle(std::int16_t number) {
+        press(Qt::Key_S, Qt::ControlModifier);
+        PuzzleDatabase saved;
+        EXPECT_TRUE(LoadDatabase(saved, app.database().DatabasePath, dialogs));
+        return saved.Puzzles(number);
+    }
+
+    // Shows another puzzle and this one again, from memory.
+    void showAgain() {
+        const std::int16_t number = window.CurrentPuzzle();
+        window.hscPuzzle()->setValue(number == 1 ? 2 : 1);
+        window.hscPuzzle()->setValue(number);
+    }
+};
+
+TEST_F(CellRulesTest, EveryWayOfRemovingACellsCharacterLeavesASpace) {
+    struct Case {
+        std::string name;
+        int cell;
+        std::function<void(QLineEdit*)> remove;
+    };
+    const std::vector<Case> cases = {
+        {"Shift+Delete", 16, [](QLineEdit*) { press(Qt::Key_Delete, Qt::ShiftModifier); }},
+        {"Cut from the context menu", 17, [this](QLineEdit* box) { fromContextMenu(box, Qt::Key_T); }},
+        {"Delete from the context menu", 18, [this](QLineEdit* box) { fromContextMenu(box, Qt::Key_D); }},
+        // The box's own editing key, which the board leaves to it.
+        {"Ctrl+Delete", 30, [](QLineEdit*) { press(Qt::Key_Delete, Qt::ControlModifier); }},
+    };
+    const Board start = window.readBoard();
+    // Backspace takes nothing out of a cell, with or without Ctrl.
+    focusCell(34);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(cell(34)->text(), "D");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focusCell(c.cell);
+        const QString removed = cell(c.cell)->text();
+        c.remove(cell(c.cell));
+        EXPECT_EQ(cell(c.cell)->text(), " ");
+        expectCurrent(c.cell);
+        if (c.name.find("Cut") != std::string::npos || c.name.find("Shift") != std::string::npos) {
+            EXPECT_EQ(QApplication::clipboard()->text(), removed);
+        }
+    }
+    EXPECT_EQ(rows(), (testing::Rows{"            ", "       LO     ", "     ORLD     ", "            "}));
+
+    const PuzzleRecord saved = savedPuzzle(1);
+    EXPECT_EQ(saved.Row1.view(), "*            * ");
+    EXPECT_EQ(saved.Row2.view(), "       lo      ");
+    EXPECT_EQ(saved.Row3.view(), "     orld      ");
+    EXPECT_EQ(saved.Row4.view(), "*            * ");
+
+    // One step each, and the editor's Undo is the only one.
+    const Board removed = window.readBoard();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        press(Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_EQ(window.readBoard(), start);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        press(Qt::Key_Y, Qt::ControlModifier);
+    }
+    EXPECT_EQ(window.readBoard(), removed);
+
+    showAgain();
+    EXPECT_EQ(rows(), (testing::Rows{"            ", "       LO     ", "     ORLD     ", "            "}));
+}
+
+TEST_F(CellRulesTest, PastedAndDroppedTextGoesInAsTypedKeysFromTheCell) {
+    struct Case {
+        std::string name;
+        int cell;
+        QString text;
+        std::function<void(QLineEdit*, const QString&)> deliver;
+        testing::Rows rows;
+        int next;
+    };
+    const auto fromClipboard = [](std::function<void(QLineEdit*)> paste) {
+        return [paste](QLineEdit* box, const QString& text) {
+            QApplication::clipboard()->setText(text);
+            paste(box);
+        };
+    };
+    const QString mixed = QString::fromUtf8("pasted text 123 \u00e9");
+    const std::vector<Case> cases = {
+        {"Ctrl+V",
+         12,
+         mixed,
+         fromClipboard([](QLineEdit*) { press(Qt::Key_V, Qt::ControlModifier); }),
+         {"            ", "PASTED TEXT   ", "    WORLD     ", "            "},
+         25},
+        {"Shift+Insert",
+         26,
+         QString::fromUtf8("a\u03a9b\tc"),
+         fromClipboard([](QLineEdit*) { press(Qt::Key_Insert, Qt::ShiftModifier); }),
+         {"            ", "    HELLO     ", "ABC WORLD     ", "            "},
+         29},
+        {"Paste from the context menu",
+         50,
+         "xyz",
+         fromClipboard([this](QLineEdit* box) { fromContextMenu(box, Qt::Key_P); }),
+         {"Z           ", "    HELLO     ", "    WORLD     ", "          XY"},
+         1},
+        {"a drop",
+         8,
+         "Hi!",
+         [](QLineEdit* box, const QString& text) {
+             // A drop goes where the drag was welcomed.
+             QMimeData data;
+             data.setText(text);
+             QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                                   Qt::NoModifier);
+             QApplication::sendEvent(box, &enter);
+             QDropEvent drop(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &drop);
+         },
+         {"        HI! ", "    HELLO     ", "    WORLD     ", "            "},
+         11},
+        {"nothing the board takes",
+         16,
+         "123",
+         fromClipboard([](QLineEdit*) { press(Qt::Key_V, Qt::ControlModifier); }),
+         {"            ", "    HELLO     ", "    WORLD     ", "            "},
+         16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.ShowPuzzle(1, true);
+        focusCell(c.cell);
+        c.deliver(cell(c.cell), c.text);
+        EXPECT_EQ(rows(), c.rows);
+        expectCurrent(c.next);
+    }
+
+    // The last paste that took something, stored and shown again: the rows stay in their places.
+    window.ShowPuzzle(1, true);
+    focusCell(12);
+    QApplication::clipboard()->setText(mixed);
+    press(Qt::Key_V, Qt::ControlModifier);
+    const PuzzleRecord saved = savedPuzzle(1);
+    EXPECT_EQ(saved.Row1.view(), "*            * ");
+    EXPECT_EQ(saved.Row2.view(), "pasted text    ");
+    EXPECT_EQ(saved.Row3.view(), "    world      ");
+    EXPECT_EQ(saved.Row4.view(), "*            * ");
+    showAgain();
+    EXPECT_EQ(row(1), "PASTED TEXT   ");
+}
+
+TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheDatabaseCannotHold) {
+    QLineEdit* box = window.txtCategory();
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9mega 2"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2")); // digits and lower case as pasted
+    EXPECT_EQ(window.action("mnuEditUndo")->text(), "&Undo Paste");
+
+    // Not limited while pasting; cut to 15 characters when stored.
+    QApplication::clipboard()->setText("abcdefghij");
+    fromContextMenu(box, Qt::Key_P);
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcdefghij"));
+
+    EXPECT_EQ(savedPuzzle(1).Category.view(), "Caf\xe9 mega 2abcd");
+    showAgain();
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcd"));
+}
+
+TEST_F(CellRulesTest, ContextMenusOfferOnlyCommandsThatKeepTheRules) {
+    for (QLineEdit* box : {cell(16), window.txtCategory()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::OtherFocusReason);
+        QStringList offered;
+        whenMenuShown("the context menu", [&offered](QMenu& menu) {
+            for (const QAction* item : menu.actions()) {
+                if (!item->isSeparator()) {
+                    offered << item->text().section(u'\t', 0, 0);
+                }
+            }
+            menu.close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                                box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &event);
+        EXPECT_EQ(offered, (QStringList{"Cu&t", "&Copy", "&Paste", "&Delete", "Select &All"}));
+    }
+}
+
+} // namespace
+} // namespace quorbix
