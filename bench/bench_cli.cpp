@@ -45,7 +45,7 @@ void BM_CheckOneDatabaseOf254Puzzles(benchmark::State& state) {
     const std::string text = (folder / "puzzles.txt").string();
     const std::string database = (folder / "puzzles.pdb").string();
     const std::string puzzles = TextOf254Puzzles();
-    ReplaceFileAtomically(text, {reinterpret_cast<const std::uint8_t*>(puzzles.data()), puzzles.size()});
+    ReplaceFile(text, {reinterpret_cast<const std::uint8_t*>(puzzles.data()), puzzles.size()});
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;

@@ -8,7 +8,7 @@ seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Undefined behaviour stops the run like any other finding.
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-targets=(fuzz_decode)
+targets=(fuzz_decode fuzz_build_input)
 share=$((seconds / ${#targets[@]}))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,6 +20,7 @@ for target in "${targets[@]}"; do
     # 4 KiB holds every path of the decoder (a list of 256 entries may share one record, as a
     # fixture does); the 21 KB databases made each run some thirty times slower.
     fuzz_decode) cp "$root"/tests/data/*.pdb "$corpus"/; max_len=4096 ;;
+    *) cp "$root/fuzz/seeds/$target"/* "$corpus"/; max_len=32768 ;;
   esac
   echo "== $target, $share s"
   "$folder/$target" -artifact_prefix="$folder/" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \

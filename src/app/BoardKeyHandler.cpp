@@ -87,14 +87,16 @@ bool BoardKeyHandler::eventFilter(QObject* watched, QEvent* event) {
     if (cell == nullptr) {
         return false;
     }
-    return cellEvent(*cell, static_cast<std::int16_t>(cell->property("index").toInt()), event);
+    return cellEvent(*cell, event);
 }
 
-bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* event) {
+bool BoardKeyHandler::cellEvent(QLineEdit& cell, QEvent* event) {
+    // Looked up only for the events handled here: every paint and layout event passes this filter too.
+    const auto index = [&cell] { return static_cast<std::int16_t>(cell.property("index").toInt()); };
     switch (event->type()) {
     case QEvent::FocusIn:
         cell.setSelection(0, 1);
-        m_currentCell = index;
+        m_currentCell = index();
         return false;
     case QEvent::MouseButtonPress:
         // A click shows the cell's character highlighted, as any other way into the cell does,
@@ -105,11 +107,11 @@ bool BoardKeyHandler::cellEvent(QLineEdit& cell, std::int16_t index, QEvent* eve
         }
         return false;
     case QEvent::KeyPress:
-        return cellKeyPressed(index, *static_cast<QKeyEvent*>(event));
+        return cellKeyPressed(index(), *static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod:
         // Composed characters (dead keys, input methods) are typed characters too; nothing of a
         // composition in progress reaches the cell.
-        typeInCell(index, static_cast<QInputMethodEvent*>(event)->commitString());
+        typeInCell(index(), static_cast<QInputMethodEvent*>(event)->commitString());
         return true;
     default:
         return false;

@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool cellEvent(QLineEdit& cell, std::int16_t index, QEvent* event);
+    bool cellEvent(QLineEdit& cell, QEvent* event);
     bool cellKeyPressed(std::int16_t index, const QKeyEvent& key);
     void typeInCell(std::int16_t index, const QString& typed);
     bool categoryEvent(QEvent* event);

@@ -75,9 +75,10 @@ void mnuFileNewClick(frmMain& window) {
     if (path.empty()) {
         return;
     }
-    if (FileExists(path) && dialogs.MsgBox("The file named \"" + path + "\" already exists." + kCrLf + kCrLf +
-                                               "Do you wish to overwrite it?",
-                                           MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
+    const bool replacing = FileExists(path);
+    if (replacing && dialogs.MsgBox("The file named \"" + path + "\" already exists." + kCrLf + kCrLf +
+                                        "Do you wish to overwrite it?",
+                                    MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
         return;
     }
 
@@ -85,7 +86,9 @@ void mnuFileNewClick(frmMain& window) {
     // cannot be created leaves the open database, the board and the caption as they were.
     PuzzleDatabase created = newDatabase(path);
     askDatabaseTitle(dialogs, created.Header);
-    if (SaveDatabase(created, dialogs) != SaveOutcome::Saved) {
+    // Without the user's Yes, a file that appears under the name meanwhile is not replaced.
+    if (SaveDatabase(created, dialogs, replacing ? SaveMode::Replace : SaveMode::CreateNew) !=
+        SaveOutcome::Saved) {
         return;
     }
 

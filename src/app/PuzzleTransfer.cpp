@@ -93,16 +93,28 @@ void mnuFileExportClick(frmMain& window) {
                        MsgBoxStyle::Exclamation, kExportTitle);
         return;
     }
-    if (FileExists(path) && dialogs.MsgBox("The file named " + quoted(path) + " already exists." + kCrLf +
-                                               kCrLf + "Do you wish to overwrite it?",
-                                           MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
+    // Some puzzles have no line in the text format; say so before asking to replace a file.
+    const auto written = interchange::writePuzzles(database, *format);
+    if (const auto* refused = std::get_if<interchange::OutputError>(&written)) {
+        dialogs.MsgBox("The puzzles were not exported: " + refused->message + "." + kCrLf + kCrLf +
+                           "No file was changed.  CSV and JSON hold every puzzle.",
+                       MsgBoxStyle::Exclamation, kExportTitle);
         return;
     }
-    const std::string text = interchange::writePuzzles(database, *format);
+    const std::string& text = std::get<std::string>(written);
+    const bool replacing = FileExists(path);
+    if (replacing && dialogs.MsgBox("The file named " + quoted(path) + " already exists." + kCrLf + kCrLf +
+                                        "Do you wish to overwrite it?",
+                                    MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
+        return;
+    }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (const auto reason = ReplaceFileAtomically(path, bytes)) {
-        dialogs.MsgBox("The puzzles could not be exported to " + quoted(path) + ": " + *reason + "." + kCrLf +
-                           kCrLf + "No file was changed.",
+    // Without the user's Yes, a file that appears under the name meanwhile is not replaced.
+    if (const auto failure = replacing ? ReplaceFile(path, bytes) : CreateNewFile(path, bytes)) {
+        const bool writtenInPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
+        dialogs.MsgBox("The puzzles could not be exported to " + quoted(path) + ": " + failure->reason + "." +
+                           kCrLf + kCrLf +
+                           (writtenInPlace ? FileLeftSentence(*failure) : "No file was changed."),
                        MsgBoxStyle::Critical, kExportTitle);
         return;
     }

@@ -1,5 +1,6 @@
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "cli/OutputFile.h"
 #include "database/FileAccess.h"
 #include "database/PdbCodec.h"
 #include "interchange/PuzzleInput.h"
@@ -27,7 +28,17 @@ std::optional<TextFormat> InputFormat(const BuildOptions& options) {
 // The input's text, or nothing after saying why it cannot be read.
 std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& in, std::ostream& err) {
     if (options.input == "-") {
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // The cap of files, so that an endless stream is refused instead of filling memory.
+        std::string text;
+        char buffer[65536];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+            if (text.size() > kLargestReadableFile) {
+                err << "quorbix-pdb: standard input could not be read: it is more than "
+                    << kLargestReadableFile << " bytes long, far more than any puzzle database.\n";
+                return std::nullopt;
+            }
+        }
         if (in.bad()) {
             err << "quorbix-pdb: standard input could not be read.\n";
             return std::nullopt;
@@ -53,9 +64,7 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
             << "\" is not known by its name; give --format json, csv or text.\n";
         return ExitCode::Rejected;
     }
-    std::error_code ignored;
-    if (!options.force && std::filesystem::exists(std::filesystem::symlink_status(options.output, ignored))) {
-        err << "quorbix-pdb: \"" << options.output << "\" already exists; give --force to replace it.\n";
+    if (!MayWrite(options.output, options.force, err)) {
         return ExitCode::Failed;
     }
     const auto text = ReadInput(options, in, err);
@@ -68,10 +77,10 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
         interchange::ApplyTitle(input, *options.title);
     }
     for (const std::string& warning : input.warnings) {
-        err << "quorbix-pdb: " << inputName << ": warning: " << warning << '\n';
+        err << "quorbix-pdb: " << inputName << ": warning: " << Shown(warning) << '\n';
     }
     for (const interchange::InputError& error : input.errors) {
-        err << "quorbix-pdb: " << inputName << ": " << interchange::errorText(error) << '\n';
+        err << "quorbix-pdb: " << inputName << ": " << Shown(interchange::errorText(error)) << '\n';
     }
     if (!input.errors.empty()) {
         err << "quorbix-pdb: "
@@ -88,15 +97,14 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
 
     PuzzleDatabase database;
     AdoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
-    if (const auto reason =
-            ReplaceFileAtomically(options.output, EncodeDatabase(database.Header, database.Puzzles))) {
-        err << "quorbix-pdb: \"" << options.output << "\" could not be written: " << *reason << ".\n";
+    if (!writeOutputFile(options.output, EncodeDatabase(database.Header, database.Puzzles),
+                         options.force ? OutputMode::Replace : OutputMode::CreateNew, err)) {
         return ExitCode::Failed;
     }
     // What the editor would warn about when it saves the same database.
     const DatabaseProblems problems = CountProblems(database);
     if (NeedsProblemReport(problems, database.puzzleCount())) {
-        err << PlainLineEnds(ProblemReport(options.output, problems)) << '\n';
+        err << Shown(ProblemReport(options.output, problems)) << '\n';
     }
     out << "Wrote \"" << options.output
         << "\": " << interchange::Plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled \""

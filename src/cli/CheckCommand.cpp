@@ -16,7 +16,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            out << PlainLineEnds(failure->message) << "\n\n";
+            out << Shown(failure->message) << "\n\n";
             status = ExitCode::Rejected;
             continue;
         }
@@ -28,17 +28,17 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream&) {
         const bool reported = NeedsProblemReport(problems, database.puzzleCount());
         const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
         if (!reported && found.counts.repeats == 0) {
-            out << path << ": OK, " << count << '\n';
+            out << Shown(path) << ": OK, " << count << '\n';
             continue;
         }
-        out << path << ": " << count << ", problems found\n";
+        out << Shown(path) << ": " << count << ", problems found\n";
         if (reported) {
-            out << PlainLineEnds(ProblemReport(path, problems)) << '\n';
+            out << Shown(ProblemReport(path, problems)) << '\n';
         }
         for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
             if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {
                 out << "Puzzle " << i << " repeats the phrase of puzzle " << earlier << ": \""
-                    << PhraseText(database.Puzzles(i)) << "\".\n";
+                    << Shown(PhraseText(database.Puzzles(i))) << "\".\n";
             }
         }
         out << '\n';

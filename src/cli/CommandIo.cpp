@@ -1,5 +1,9 @@
 #include "cli/CommandIo.h"
 
+#include "text/Windows1252.h"
+
+#include <filesystem>
+#include <ostream>
 #include <utility>
 
 namespace quorbix::cli {
@@ -14,6 +18,16 @@ std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path) 
     return database;
 }
 
+bool MayWrite(const std::string& output, bool force, std::ostream& err) {
+    std::error_code ignored;
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(output, ignored))) {
+        err << "quorbix-pdb: " << Shown("\"" + output + "\" already exists; give --force to replace it.")
+            << '\n';
+        return false;
+    }
+    return true;
+}
+
 std::string PlainLineEnds(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
@@ -23,6 +37,16 @@ std::string PlainLineEnds(std::string_view text) {
         }
     }
     return plain;
+}
+
+std::string Shown(std::string_view utf8) {
+    const std::string plain = PlainLineEnds(utf8);
+    std::string shown;
+    std::size_t start = 0;
+    for (std::size_t end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1) {
+        shown += cp1252::EscapeControls(std::string_view(plain).substr(start, end - start)) + '\n';
+    }
+    return shown + cp1252::EscapeControls(std::string_view(plain).substr(start));
 }
 
 } // namespace quorbix::cli

@@ -34,6 +34,7 @@ struct ExportOptions {
     std::string file;
     TextFormat format = TextFormat::Json;
     std::string output; // empty: standard output
+    bool force = false;
 };
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
 

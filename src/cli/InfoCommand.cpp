@@ -15,7 +15,7 @@ int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     for (const std::string& path : options.files) {
         const auto opened = OpenDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            err << "quorbix-pdb: " << PlainLineEnds(failure->message) << '\n';
+            err << "quorbix-pdb: " << Shown(failure->message) << '\n';
             status = ExitCode::Rejected;
             continue;
         }
@@ -29,8 +29,8 @@ int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
                                               {"missingCategory", problems.missingCategory}};
             out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         } else {
-            out << path << '\n'
-                << "  title: " << TitleText(database.Header) << '\n'
+            out << Shown(path) << '\n'
+                << "  title: " << Shown(TitleText(database.Header)) << '\n'
                 << "  puzzles: " << database.puzzleCount() << '\n'
                 << "  blank puzzles: " << problems.blank << '\n'
                 << "  puzzles missing a category: " << problems.missingCategory << '\n';

@@ -97,6 +97,7 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
                     "json (the default; build reads it back unchanged), csv or text (category, tab, phrase)");
     exportCommand->add_option("-o,--output", exported.output,
                               "Write to this file instead of standard output");
+    exportCommand->add_flag("--force", exported.force, "Replace the output file if it exists");
     exportCommand->footer(kExportExit);
 
     BuildOptions build;

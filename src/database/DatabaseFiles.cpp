@@ -41,7 +41,7 @@ bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs
     return true;
 }
 
-SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs) {
+SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs, SaveMode mode) {
     if (!database.isOpen()) {
         return SaveOutcome::NothingOpen;
     }
@@ -50,12 +50,12 @@ SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs) {
         dialogs.MsgBox(ProblemReport(database.DatabasePath, problems), MsgBoxStyle::Exclamation, "Warning");
     }
 
-    const bool hadFile = FileExists(database.DatabasePath);
     const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
-    if (const auto reason = ReplaceFileAtomically(database.DatabasePath, bytes)) {
+    const auto failure = mode == SaveMode::CreateNew ? CreateNewFile(database.DatabasePath, bytes)
+                                                     : ReplaceFile(database.DatabasePath, bytes);
+    if (failure) {
         dialogs.MsgBox("The puzzle database could not be saved to \"" + database.DatabasePath +
-                           "\": " + *reason + "." + kCrLf + kCrLf +
-                           (hadFile ? "The previous file was left unchanged." : "No file was written.") +
+                           "\": " + failure->reason + "." + kCrLf + kCrLf + FileLeftSentence(*failure) +
                            "  The puzzles are still open in the editor.",
                        MsgBoxStyle::Critical, kNotice);
         return SaveOutcome::Failed;

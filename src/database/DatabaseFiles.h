@@ -28,12 +28,18 @@ bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs
 enum class SaveOutcome {
     NothingOpen, // no database is open: nothing was shown or written
     Saved,
-    Failed, // the user has been told; the previous file is as it was
+    Failed, // the user has been told why, and what became of the file
+};
+
+enum class SaveMode {
+    Replace,   // the file, if there is one, is replaced
+    CreateNew, // the file must not exist yet; one that appears in the meantime is left alone
 };
 
 // Writes the open database to its path after warning about blank puzzles and missing categories.
 // Memory is left as it was, whatever happens.
-SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs);
+SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs,
+                         SaveMode mode = SaveMode::Replace);
 
 struct DatabaseProblems {
     int blank = 0;

@@ -1,6 +1,7 @@
 #include "database/FileAccess.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -13,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace quorbix {
 namespace {
+
+FileSystemCalls g_systemCalls;
+FileSystemCalls* g_calls = &g_systemCalls;
 
 std::string systemReason(int error) {
     return std::strerror(error);
@@ -41,17 +45,40 @@ private:
     int m_fd;
 };
 
-int openForReading(const std::string& path) {
+// Opens without waiting for a writer or a device, then lets reads and writes block as usual.
+int openWithoutBlocking(const char* path, int flags) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+    }
     return fd;
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+// The reason a name cannot be read or written as a file, if any: a folder or anything not regular.
+std::optional<std::string> notAFile(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return systemReason(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return std::string(kNotARegularFile);
+    }
+    return std::nullopt;
+}
+
+// `offset` tells, also after a failure, how many bytes went in.
+bool writeAll(int fd, std::span<const std::uint8_t> bytes, off_t& offset) {
+    offset = 0;
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = g_calls->writeAt(fd, bytes.data(), bytes.size(), offset);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -59,8 +86,30 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
             return false;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
+        offset += written;
     }
     return true;
+}
+
+bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + got);
+        if (bytes.size() > kLargestReadableFile) {
+            errno = EFBIG;
+            return false;
+        }
+    }
 }
 
 // Resolves a chain of symbolic links so that the file they lead to is replaced, not the link.
@@ -82,106 +131,162 @@ fs::path replacementTarget(const fs::path& path, std::error_code& error) {
 }
 
 std::string temporaryName(const fs::path& target) {
-    static std::mt19937 generator{std::random_device{}()};
+    thread_local std::mt19937 generator{std::random_device{}()};
     // A shortened name keeps the temporary file within the folder's name length limit.
     const std::string base = target.filename().string().substr(0, 64);
     const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000);
     return std::string(".").append(base).append(".").append(suffix).append(".tmp");
 }
 
-} // namespace
-
-bool FileExists(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    FileDescriptor file(openForReading(path));
-    struct stat info {};
-    return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
+// Errors that say the folder, not the file, refuses: the file itself may still take the bytes.
+bool folderRefuses(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path) {
-    if (path.empty()) {
-        return std::string("no file name was given");
+// Gives the replacement the old file's owner and group; a user who may not give a file away may
+// still give it a group of theirs. Whatever the system refuses stays as it is.
+void keepOwner(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid)) {
+        return;
     }
-    FileDescriptor file(openForReading(path));
-    if (!file.valid()) {
-        return systemReason(errno);
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        return systemReason(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return systemReason(EISDIR);
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > kLargestReadableFile) {
-        return "the file is " + std::to_string(info.st_size) +
-               " bytes long, far more than any puzzle database";
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return systemReason(errno);
-        }
-        if (got == 0) {
-            return bytes;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() > kLargestReadableFile) {
-            return std::string("the file is far larger than any puzzle database");
-        }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     }
 }
 
-std::optional<std::string> ReplaceFileAtomically(const std::string& path,
-                                                 std::span<const std::uint8_t> bytes) {
+// Publishes without replacing: renameat2 where the file system has it, else a hard link, which
+// fails in the same way when the name is taken.
+int publishNoReplace(const char* from, const char* to) {
+    if (g_calls->renameNoReplace(from, to) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return -1;
+    }
+    if (::link(from, to) != 0) {
+        return -1;
+    }
+    ::unlink(from);
+    return 0;
+}
+
+void syncFolder(const fs::path& folder) {
+    // The rename is durable only once the folder itself is synced; a failure here loses nothing.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.valid()) {
+        ::fsync(directory.get());
+    }
+}
+
+WriteFailure failure(std::string reason, FileLeft left) {
+    return WriteFailure{std::move(reason), left, {}};
+}
+
+// The fallback for a file whose folder takes no new file: the same file is written over, its old
+// bytes kept in memory and written back should anything fail. `why` is the folder's refusal, which
+// is the reason reported when the file cannot be written in place either.
+std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct stat& old,
+                                         std::span<const std::uint8_t> bytes, const std::string& why) {
+    FileDescriptor file(openWithoutBlocking(target.c_str(), O_RDWR));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || info.st_dev != old.st_dev ||
+        info.st_ino != old.st_ino || !S_ISREG(info.st_mode)) {
+        return failure(why, FileLeft::Unchanged);
+    }
+    std::vector<std::uint8_t> previous;
+    if (!readAll(file.get(), previous)) {
+        return failure(why, FileLeft::Unchanged);
+    }
+
+    off_t written = 0;
+    const auto put = [&](std::span<const std::uint8_t> content) {
+        return writeAll(file.get(), content, written) &&
+               ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(file.get()) == 0;
+    };
+    if (put(bytes)) {
+        return std::nullopt; // synced: a late error from closing cannot lose these bytes
+    }
+    if (written == 0) {
+        return failure(systemReason(errno), FileLeft::Unchanged); // refused before a byte went in
+    }
+    WriteFailure result{systemReason(errno), FileLeft::Restored, {}};
+    if (!put(previous) || file.release() != 0) {
+        result.left = FileLeft::Damaged;
+        result.restoreReason = systemReason(errno);
+    }
+    return result;
+}
+
+enum class Publish { Replace, CreateNew };
+
+std::optional<WriteFailure> writeFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                      Publish publish) {
     if (path.empty()) {
-        return std::string("no file name was given");
+        return failure("no file name was given", FileLeft::Absent);
+    }
+    // The kernel's own lookup sees through names such as /dev/stdout that lead to no path.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        if (const auto reason = notAFile(old)) {
+            return failure(*reason, FileLeft::Absent);
+        }
     }
     std::error_code error;
-    const fs::path target = replacementTarget(fs::path(path), error);
+    // A new file is made under the name itself: a symbolic link there is a name already taken.
+    const fs::path target =
+        publish == Publish::Replace ? replacementTarget(fs::path(path), error) : fs::path(path);
     if (error) {
-        return error.message();
+        return failure(error.message(), FileLeft::Absent);
     }
-    struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    if (replacing && S_ISDIR(existing.st_mode)) {
-        return systemReason(EISDIR);
+    const bool exists =
+        (publish == Publish::Replace ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
+    if (exists && publish == Publish::CreateNew) {
+        return failure("it already exists", FileLeft::Existing);
     }
+    if (exists) {
+        if (const auto reason = notAFile(old)) {
+            return failure(*reason, FileLeft::Absent);
+        }
+    }
+    const FileLeft untouched = exists ? FileLeft::Unchanged : FileLeft::Absent;
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder / temporaryName(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Private until it takes the old file's mode, so the new bytes are never more open than the old.
+        fd = g_calls->createExclusive(temporary.c_str(), exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
-            return systemReason(errno);
+            const int refusal = errno;
+            if (exists && folderRefuses(refusal)) {
+                return writeInPlace(target, old, bytes, systemReason(refusal));
+            }
+            return failure(systemReason(refusal), untouched);
         }
     }
     if (fd < 0) {
-        return systemReason(EEXIST);
+        return failure(systemReason(EEXIST), untouched);
     }
     FileDescriptor file(fd);
 
-    const auto fail = [&](int savedErrno) -> std::optional<std::string> {
+    const auto fail = [&](int savedErrno) -> std::optional<WriteFailure> {
         if (file.valid()) {
             file.release();
         }
         ::unlink(temporary.c_str());
-        return systemReason(savedErrno);
+        return failure(systemReason(savedErrno), untouched);
     };
 
-    if (replacing && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
-        return fail(errno);
+    if (exists) {
+        keepOwner(file.get(), old); // before the mode, since a change of owner clears set-id bits
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0) {
+            return fail(errno);
+        }
     }
-    if (!writeAll(file.get(), bytes)) {
+    off_t written = 0;
+    if (!writeAll(file.get(), bytes, written)) {
         return fail(errno);
     }
     if (::fsync(file.get()) != 0) {
@@ -190,15 +295,125 @@ std::optional<std::string> ReplaceFileAtomically(const std::string& path,
     if (file.release() != 0) {
         return fail(errno);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return fail(errno);
+    if (publish == Publish::CreateNew) {
+        if (publishNoReplace(temporary.c_str(), target.c_str()) != 0) {
+            const int refusal = errno;
+            ::unlink(temporary.c_str());
+            return refusal == EEXIST ? failure("it already exists", FileLeft::Existing)
+                                     : failure(systemReason(refusal), FileLeft::Absent);
+        }
+    } else if (g_calls->rename(temporary.c_str(), target.c_str()) != 0) {
+        const int refusal = errno;
+        ::unlink(temporary.c_str());
+        // A sticky folder, or a file mounted on its own, refuses the rename but may take the bytes.
+        if (exists && folderRefuses(refusal)) {
+            return writeInPlace(target, old, bytes, systemReason(refusal));
+        }
+        return failure(systemReason(refusal), untouched);
     }
-    // The rename is durable only once the folder itself is synced; a failure here loses nothing.
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid()) {
-        ::fsync(directory.get());
-    }
+    syncFolder(folder);
     return std::nullopt;
+}
+
+} // namespace
+
+int FileSystemCalls::createExclusive(const char* path, mode_t mode) {
+    int fd;
+    do {
+        fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+ssize_t FileSystemCalls::writeAt(int fd, const void* data, std::size_t size, off_t offset) {
+    return ::pwrite(fd, data, size, offset);
+}
+
+int FileSystemCalls::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+int FileSystemCalls::renameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+ScopedFileSystemCalls::ScopedFileSystemCalls(FileSystemCalls& calls) : m_previous(g_calls) {
+    g_calls = &calls;
+}
+
+ScopedFileSystemCalls::~ScopedFileSystemCalls() {
+    g_calls = m_previous;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return true;
+    }
+    FileDescriptor file(openWithoutBlocking(path.c_str(), O_RDONLY));
+    return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path) {
+    if (path.empty()) {
+        return std::string("no file name was given");
+    }
+    // The type is tested before the open, so that a device is never opened, and again after it, in
+    // case the name was changed in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return systemReason(errno);
+    }
+    if (const auto reason = notAFile(info)) {
+        return *reason;
+    }
+    FileDescriptor file(openWithoutBlocking(path.c_str(), O_RDONLY));
+    if (!file.valid() || ::fstat(file.get(), &info) != 0) {
+        return systemReason(errno);
+    }
+    if (const auto reason = notAFile(info)) {
+        return *reason;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestReadableFile) {
+        return "the file is " + std::to_string(info.st_size) +
+               " bytes long, far more than any puzzle database";
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!readAll(file.get(), bytes)) {
+        return errno == EFBIG ? std::string("the file is far larger than any puzzle database")
+                              : systemReason(errno);
+    }
+    return bytes;
+}
+
+std::optional<WriteFailure> ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return writeFile(path, bytes, Publish::Replace);
+}
+
+std::optional<WriteFailure> CreateNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return writeFile(path, bytes, Publish::CreateNew);
+}
+
+std::string FileLeftSentence(const WriteFailure& failure) {
+    switch (failure.left) {
+    case FileLeft::Absent:
+        return "No file was written.";
+    case FileLeft::Unchanged:
+        return "The previous file was left unchanged.";
+    case FileLeft::Existing:
+        return "The file already there was left unchanged.";
+    case FileLeft::Restored:
+        return "Its folder takes no new files, so the file was being written over in place; its previous "
+               "contents have been written back, so it is as it was before.";
+    case FileLeft::Damaged:
+        return "Its folder takes no new files, so the file was being written over in place, and its previous "
+               "contents could not be written back (" +
+               failure.restoreReason + "): the file is now damaged.";
+    }
+    return {};
 }
 
 } // namespace quorbix

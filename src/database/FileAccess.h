@@ -1,6 +1,7 @@
 #pragma once
-// The file system as the database room uses it: whole-file reads and atomic replacement.
+// The file system as the database room uses it: whole-file reads and safe replacement.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,21 +9,74 @@
 #include <variant>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace quorbix {
 
-// True when the file opens for reading; false for a folder, a missing file or any other error.
+// True when the name leads to a regular file that opens for reading, or to a FIFO, socket or device,
+// which is not opened, so that it cannot hold the caller up; false for a folder or a missing or
+// unreadable file.
 bool FileExists(const std::string& path);
 
 inline constexpr std::uint64_t kLargestReadableFile = 64ull << 20;
 
-// The file's bytes, or the system's reason why they cannot be read.
+// The reason given for a FIFO, a socket or a device where a file is read or written.
+inline constexpr const char* kNotARegularFile = "it is not a regular file";
+
+// The file's bytes, or the reason why they cannot be read. Only a regular file is read.
 std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path);
 
+// What a failed write left under the target's name.
+enum class FileLeft {
+    Absent,    // no file was there and none was written
+    Unchanged, // the file that was there keeps every byte
+    Existing,  // a new file was asked for, and the file already there keeps every byte
+    Restored,  // the file was being written in place and has been given back its previous bytes
+    Damaged,   // the file was being written in place and its previous bytes could not be written back
+};
+
+struct WriteFailure {
+    std::string reason; // what went wrong
+    FileLeft left = FileLeft::Absent;
+    std::string restoreReason; // for Damaged: why the previous bytes could not be written back
+};
+
+// One sentence for the user on the state of the file after `failure`.
+std::string FileLeftSentence(const WriteFailure& failure);
+
 // Writes a temporary file beside the target, syncs it and renames it over the target, so that the
-// target holds either its old bytes or all of the new ones. A symbolic link is followed and its
-// target replaced; the permissions of a replaced file are kept. Returns the reason on failure, with
-// the temporary file removed and the target untouched.
-std::optional<std::string> ReplaceFileAtomically(const std::string& path,
-                                                 std::span<const std::uint8_t> bytes);
+// target holds either its old bytes or all of the new ones. A symbolic link is followed and its target
+// replaced; the replaced file's mode is kept, and its owner and group where the system allows. When the
+// folder cannot take a new file but the file itself may be written, it is written in place instead,
+// with its previous bytes held in memory and written back should the write fail.
+std::optional<WriteFailure> ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// As ReplaceFile for a name that must not exist yet: the temporary file is published under it only
+// while it is free, so a file that appeared in the meantime stays and the failure says so (Existing).
+std::optional<WriteFailure> CreateNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The system calls through which files are written, so that a test can make one of them fail.
+class FileSystemCalls {
+public:
+    virtual ~FileSystemCalls() = default;
+    // open() with O_CREAT | O_EXCL for writing.
+    virtual int createExclusive(const char* path, mode_t mode);
+    virtual ssize_t writeAt(int fd, const void* data, std::size_t size, off_t offset);
+    virtual int rename(const char* from, const char* to);
+    // renameat2() with RENAME_NOREPLACE; EINVAL or ENOSYS where the file system lacks it.
+    virtual int renameNoReplace(const char* from, const char* to);
+};
+
+// Routes the writes of this room through `calls` for as long as it lives.
+class ScopedFileSystemCalls {
+public:
+    explicit ScopedFileSystemCalls(FileSystemCalls& calls);
+    ~ScopedFileSystemCalls();
+    ScopedFileSystemCalls(const ScopedFileSystemCalls&) = delete;
+    ScopedFileSystemCalls& operator=(const ScopedFileSystemCalls&) = delete;
+
+private:
+    FileSystemCalls* m_previous;
+};
 
 } // namespace quorbix

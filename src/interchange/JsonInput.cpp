@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace quorbix::interchange {
 namespace {
@@ -104,12 +105,108 @@ std::optional<std::uint32_t> readJsonHeader(PuzzleChecks& reader, const nlohmann
     return numRecords;
 }
 
+// "line L, column C" of a byte of the text, as the parser counts them.
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const auto lineStart = before.rfind('\n');
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + ", column " +
+           std::to_string(lineStart == std::string_view::npos ? offset : offset - lineStart - 1);
+}
+
+// nlohmann's own document builder, with what it lets pass refused: a field given twice in one object
+// (it would keep the last), and the place of an error that its exception does not name.
+class StrictDocument {
+public:
+    StrictDocument(nlohmann::json& document, std::string_view text) : m_dom(document, false), m_text(text) {}
+
+    const std::optional<InputError>& error() const { return m_error; }
+
+    bool null() { return value(m_dom.null()); }
+    bool boolean(bool v) { return value(m_dom.boolean(v)); }
+    bool number_integer(nlohmann::json::number_integer_t v) { return value(m_dom.number_integer(v)); }
+    bool number_unsigned(nlohmann::json::number_unsigned_t v) { return value(m_dom.number_unsigned(v)); }
+    bool number_float(nlohmann::json::number_float_t v, const std::string& s) {
+        return value(m_dom.number_float(v, s));
+    }
+    bool string(std::string& v) { return value(m_dom.string(v)); }
+    bool binary(nlohmann::json::binary_t& v) { return value(m_dom.binary(v)); }
+    bool start_object(std::size_t n) {
+        m_frames.push_back({false, 0, {}, {}});
+        return m_dom.start_object(n);
+    }
+    bool key(std::string& k) {
+        Frame& frame = m_frames.back();
+        if (!frame.keys.insert(k).second) {
+            m_error = InputError{place(), "the field " + inQuotes(k) + " is given twice"};
+            return false;
+        }
+        frame.key = k;
+        return m_dom.key(k);
+    }
+    bool end_object() {
+        m_frames.pop_back();
+        return value(m_dom.end_object());
+    }
+    bool start_array(std::size_t n) {
+        m_frames.push_back({true, 0, {}, {}});
+        return m_dom.start_array(n);
+    }
+    bool end_array() {
+        m_frames.pop_back();
+        return value(m_dom.end_array());
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        std::string message = withoutExceptionName(error.what());
+        if (!message.starts_with("parse error")) { // a number too large, which names no place
+            message = "parse error at " + lineAndColumn(m_text, position) + ": " + message;
+        }
+        m_error = InputError{"", std::move(message)};
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t index; // of the next value in an array
+        std::string key;   // the last key of an object
+        std::set<std::string, std::less<>> keys;
+    };
+
+    bool value(bool carryOn) {
+        if (!m_frames.empty() && m_frames.back().array) {
+            ++m_frames.back().index;
+        }
+        return carryOn;
+    }
+    // The puzzle or the header the open object belongs to.
+    std::string place() const {
+        if (m_frames.size() >= 3 && m_frames[0].key == "puzzles" && m_frames[1].array) {
+            return "puzzle " + std::to_string(m_frames[1].index + 1);
+        }
+        if (m_frames.size() >= 2 && m_frames[0].key == "header") {
+            return "header";
+        }
+        return "";
+    }
+
+    nlohmann::detail::json_sax_dom_parser<nlohmann::json> m_dom;
+    std::string_view m_text;
+    std::vector<Frame> m_frames;
+    std::optional<InputError> m_error;
+};
+
 void readJsonInto(PuzzleChecks& reader, std::string_view text) {
+    // The parser would take a NUL byte for the end of the text and ignore what follows.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        reader.fail("", "parse error at " + lineAndColumn(text, nul + 1) +
+                            ": a NUL byte, which JSON never holds");
+        return;
+    }
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        reader.fail("", withoutExceptionName(error.what()));
+    StrictDocument strict(document, text);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &strict);
+    if (const auto& error = strict.error()) {
+        reader.fail(error->place, error->message);
         return;
     }
     if (!document.is_object()) {

@@ -44,11 +44,23 @@ std::optional<std::string> PuzzleChecks::bytes(const std::string& place, const s
     return std::move(text);
 }
 
+bool PuzzleChecks::withoutControls(const std::string& place, const std::string& what, std::string_view text) {
+    const auto control = std::find_if(text.begin(), text.end(), cp1252::IsControl);
+    if (control == text.end()) {
+        return true;
+    }
+    fail(place, what + " holds the control character " +
+                    cp1252::EscapeControls(cp1252::BytesToUtf8({&*control, 1})) + " (character " +
+                    std::to_string(control - text.begin() + 1) +
+                    "); titles and categories hold none, so that every format writes them whole");
+    return false;
+}
+
 void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool fromFile) {
     // A title read from a file may fill its whole field; one typed is cut as the editor cuts it.
     if (fromFile) {
         const auto text = bytes(place, "the title", utf8);
-        if (!text) {
+        if (!text || !withoutControls(place, "the title", *text)) {
             return;
         }
         if (text->size() <= kTitleField) {
@@ -61,6 +73,9 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
     if (const auto* refused = std::get_if<TitleRefused>(&typed)) {
         fail(place, refused->message);
     } else if (const auto* accepted = std::get_if<TitleAccepted>(&typed)) {
+        if (!withoutControls(place, "the title", accepted->bytes)) {
+            return;
+        }
         if (accepted->typedCharacters > kTypedTitleCharacters) {
             warn("the title is " + std::to_string(accepted->typedCharacters) +
                  " characters long; it keeps its first " + std::to_string(kTypedTitleCharacters) +
@@ -179,7 +194,8 @@ void PuzzleChecks::checkAgreement(const GivenPuzzle& given, const std::optional<
 std::optional<PuzzleRecord> PuzzleChecks::makeRecord(const GivenPuzzle& given) {
     const std::size_t errorsBefore = errorCount();
     const auto category = bytes(given.place, "the category", given.category);
-    if (category && TrimSpaces(*category).size() > kCategoryField) {
+    const bool categoryWhole = category && withoutControls(given.place, "the category", *category);
+    if (categoryWhole && TrimSpaces(*category).size() > kCategoryField) {
         fail(given.place, "the category " + inQuotes(given.category) + " is " +
                               std::to_string(TrimSpaces(*category).size()) +
                               " characters long; a category holds at most 15");

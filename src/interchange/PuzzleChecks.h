@@ -37,6 +37,8 @@ public:
     // The database's bytes for a text of the input, or nothing after an error naming the character.
     std::optional<std::string> bytes(const std::string& place, const std::string& what,
                                      std::string_view utf8);
+    // Control characters would break the text formats and steer terminals; false after naming one.
+    bool withoutControls(const std::string& place, const std::string& what, std::string_view text);
     // A title read from a file may fill its whole field; one typed is cut as the editor cuts it.
     void title(const std::string& place, std::string_view utf8, bool fromFile);
     // A puzzle too broken to make still counts toward the limit.

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
+
 namespace quorbix::interchange {
 namespace {
 
@@ -16,6 +19,17 @@ nlohmann::ordered_json jsonTexts(const std::array<std::string_view, 4>& bytes) {
         texts.push_back(cp1252::BytesToUtf8(text));
     }
     return texts;
+}
+
+// What keeps a text off a line of the text format, if anything.
+std::optional<std::string> lineBreaker(std::string_view utf8) {
+    const auto bytes = cp1252::Utf8ToBytes(utf8);
+    const auto control = std::find_if(bytes.begin(), bytes.end(), cp1252::IsControl);
+    if (control == bytes.end()) {
+        return std::nullopt;
+    }
+    return "holds the control character " + cp1252::EscapeControls(cp1252::BytesToUtf8({&*control, 1})) +
+           ", which the text format cannot hold";
 }
 
 } // namespace
@@ -54,15 +68,31 @@ std::string writeCsv(const PuzzleDatabase& database) {
     return csv;
 }
 
-std::string writeText(const PuzzleDatabase& database) {
-    std::string text = std::string(kTextTitleLine) + TitleText(database.Header) + '\n';
+std::variant<std::string, OutputError> writeText(const PuzzleDatabase& database) {
+    const std::string title = TitleText(database.Header);
+    if (const auto problem = lineBreaker(title)) {
+        return OutputError{"the title " + *problem};
+    }
+    std::string text = std::string(kTextTitleLine) + title + '\n';
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-        text += CategoryText(database.Puzzles(i)) + '\t' + PhraseText(database.Puzzles(i)) + '\n';
+        const std::string puzzle = "puzzle " + std::to_string(i);
+        const std::string category = CategoryText(database.Puzzles(i));
+        const std::string phrase = PhraseText(database.Puzzles(i));
+        if (const auto problem = lineBreaker(category)) {
+            return OutputError{"the category of " + puzzle + " " + *problem};
+        }
+        if (const auto problem = lineBreaker(phrase)) {
+            return OutputError{"the phrase of " + puzzle + " " + *problem};
+        }
+        if (phrase.empty()) {
+            return OutputError{puzzle + " has no phrase, so its line would not read back as a puzzle"};
+        }
+        text += (category.starts_with('#') ? " " : "") + category + '\t' + phrase + '\n';
     }
     return text;
 }
 
-std::string writePuzzles(const PuzzleDatabase& database, TextFormat format) {
+std::variant<std::string, OutputError> writePuzzles(const PuzzleDatabase& database, TextFormat format) {
     switch (format) {
     case TextFormat::Json:
         return writeJson(database);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quorbix::interchange {
 
@@ -15,8 +16,14 @@ std::string writeJson(const PuzzleDatabase& database);
 std::string writeCsv(const PuzzleDatabase& database);
 // The title on a first line that starts with this (otherwise a comment), then a category, a tab and
 // the phrase on each line.
+// A category that starts with "#" is written after a space, which reading trims, so that it is no
+// comment; a blank phrase or a control character, which no line holds, leaves nothing written and the
+// reason naming the puzzle.
 inline constexpr std::string_view kTextTitleLine = "# title: ";
-std::string writeText(const PuzzleDatabase& database);
-std::string writePuzzles(const PuzzleDatabase& database, TextFormat format);
+struct OutputError {
+    std::string message;
+};
+std::variant<std::string, OutputError> writeText(const PuzzleDatabase& database);
+std::variant<std::string, OutputError> writePuzzles(const PuzzleDatabase& database, TextFormat format);
 
 } // namespace quorbix::interchange

@@ -126,6 +126,33 @@ std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view
     return out;
 }
 
+bool IsControl(char byte) {
+    const char32_t character = ToUnicode(static_cast<unsigned char>(byte));
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
+
+std::string EscapeControls(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto code = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = code == 0xC2 && i + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c1) {
+            code = static_cast<unsigned char>(utf8[++i]);
+        } else if (code >= 0x20 && code != 0x7F) {
+            out += utf8[i];
+            continue;
+        }
+        out += "\\x";
+        out += kHex[code >> 4];
+        out += kHex[code & 0xF];
+    }
+    return out;
+}
+
 std::u32string Utf8ToCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

@@ -23,6 +23,12 @@ struct UnmappedCharacter {
 // For input that must arrive whole: fails on the first character that has no byte.
 std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8);
 
+// C0 controls, DEL and the five undefined bytes (which stand for C1 controls): bytes that end a line,
+// split a field or steer a terminal, and so have no place in a title or a category.
+bool IsControl(char byte);
+// The text (UTF-8) with each C0 control, DEL and C1 control written as \xHH, so that it shows as it is
+// and changes nothing on a terminal; every other character, malformed UTF-8 included, is left alone.
+std::string EscapeControls(std::string_view utf8);
 // The characters of UTF-8 text; each malformed sequence becomes U+FFFD, which has no byte.
 std::u32string Utf8ToCodePoints(std::string_view utf8);
 

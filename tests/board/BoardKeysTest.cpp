@@ -196,3 +196,32 @@ TEST(BoardKeys, CategoryTypingKeepsCaseAndStopsAtFifteen) {
         EXPECT_EQ(categoryTyped(c.length, c.typed), c.accepted) << c.length << " + " << c.typed;
     }
 }
+
+TEST(BoardKeys, ShownRowsFillTheBoardFromEachRowsFirstCell) {
+    const auto board = boardFromShownRows({"hi", "  the cat", "", "ABCDEFGHIJKL"});
+    ASSERT_TRUE(std::holds_alternative<Board>(board));
+    const auto& cells = std::get<Board>(board).cells;
+    EXPECT_EQ(cells[0] + cells[1] + cells[2], "HI ");
+    EXPECT_EQ(cells[12] + cells[13] + cells[14] + cells[15], "  TH");
+    EXPECT_EQ(cells[26], " ");
+    EXPECT_EQ(cells[40] + cells[51], "AL");
+}
+
+TEST(BoardKeys, ShownRowsThatDoNotFitAreNamedRowByRow) {
+    const struct {
+        std::array<std::string, 4> rows;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {{"ABCDEFGHIJKLM", "", "", ""}, {"board row 1 is 13 characters long; the row has 12 cells"}},
+        {{"", "ABCDEFGHIJKLMNO", "", "ABCDEFGHIJKL"},
+         {"board row 2 is 15 characters long; the row has 14 cells"}},
+        {{"", "", "OK ~ {", "\xE9"},
+         {"\"~\" (board row 3, cell 4) is not a character of the board",
+          "\"\xE9\" (board row 4, cell 1) is not a character of the board"}},
+    };
+    for (const auto& c : cases) {
+        const auto board = boardFromShownRows(c.rows);
+        ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(board)) << c.problems.front();
+        EXPECT_EQ(std::get<std::vector<std::string>>(board), c.problems);
+    }
+}

@@ -1,6 +1,7 @@
 // build, run in-process: round trips, the three input formats and what is wrong with an input.
 
 #include "CliRun.h"
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
@@ -95,15 +96,38 @@ TEST(BuildRoundTrip, ExportedJsonBuildsTheFileTheEditorWouldSave) {
 
 TEST(BuildRoundTrip, CsvAndTextExportsBuildTheSamePuzzles) {
     TempFolder folder;
-    for (const std::string format : {"csv", "text"}) {
-        const std::string exported = Export(DataFile("three-puzzles.pdb"), format);
-        const std::string output = folder.file(format + ".pdb");
+    // A category that starts like a comment, and one that starts like a title.
+    PdbFixture fixture;
+    fixture.title = "# Hash tags";
+    fixture.puzzles = {
+        {"*            *", "    hello     ", "    world     ", "*            *", "#1 Greeting"},
+        {"*   so long  *", "              ", "              ", "*            *", "# title: X"},
+        {"*   the cat  *", "  sat on the  ", "     mat      ", "*            *", "Phrase"},
+    };
+    WriteBytes(folder.file("hash.pdb"), fixture.bytes());
+    const struct {
+        std::string format;
+        std::string source;
+        std::string cutAt; // the exported puzzles from here on are left out
+    } cases[] = {
         // The blank third puzzle has no phrase to lay out; the others are rebuilt from their words.
-        std::string input = exported.substr(0, exported.rfind(format == "csv" ? "3," : "\t\n"));
-        const auto result = Build(output, input, {"--format", format});
-        ASSERT_EQ(result.status, 0) << format << "\n" << result.err;
-        EXPECT_EQ(Export(output, format), input) << format;
+        {"csv", DataFile("three-puzzles.pdb"), "3,"},
+        {"csv", folder.file("hash.pdb"), ""},
+        {"text", folder.file("hash.pdb"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format + " " + c.source);
+        const std::string exported = Export(c.source, c.format);
+        const std::string output = folder.file("built.pdb");
+        std::string input = c.cutAt.empty() ? exported : exported.substr(0, exported.rfind(c.cutAt));
+        const auto result = Build(output, input, {"--format", c.format, "--force"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(Export(output, c.format), input);
+        const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+        EXPECT_EQ(decoded.puzzles.size(), std::count(input.begin(), input.end(), '\n') - 1);
     }
+    EXPECT_EQ(Export(folder.file("hash.pdb"), "text"), "# title: # Hash tags\n #1 Greeting\tHELLO WORLD\n # "
+                                                       "title: X\tSO LONG\nPhrase\tTHE CAT SAT ON THE MAT\n");
 }
 
 TEST(Build, TextLaysOutEachPhraseAndCutsTheTitleAsTheEditorDoes) {
@@ -220,18 +244,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorbix-pdb: standard input: line 3: the category \"Long category!!!\" is 16 characters "
                  "long; a category "
                  "holds at most 15\n"},
-        BadInput{"TitleCharacterWithoutByte",
-                 "text",
-                 "Fine\tALL IS WELL\n",
-                 "quorbix-pdb: standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the "
-                 "title): a puzzle database keeps only the characters of the Windows-1252 code page.\n",
-                 {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
+        BadInput{
+            "TitleCharacterWithoutByte",
+            "text",
+            "Fine\tALL IS WELL\n",
+            "quorbix-pdb: standard input: --title: The title cannot hold \"\u03A9\" (character 10 of the "
+            "title): a puzzle database keeps only the characters of the Windows-1252 code page.\n",
+            {"--title", "Caf\u00E9 M\u00FC\u00DF \u03A9mega"}},
         BadInput{"CsvMissingField", "csv", "category,phrase\nFood,APPLE PIE\nDrink\n",
                  "quorbix-pdb: standard input: line 3: 1 field where the first line names 2 columns\n"},
         BadInput{"CsvQuotedLinesCountLines", "csv",
                  "category,phrase\n\"Two\nlines\",OK\nFood,\"A \"\"B\"\" ~\"\n",
+                 // A line break is no character of a category, but the lines it spans still count.
+                 "quorbix-pdb: standard input: line 2: the category holds the control character \\x0a "
+                 "(character 4); titles and categories hold none, so that every format writes them whole\n"
                  "quorbix-pdb: standard input: line 4: The character \"~\" at position 7 cannot be placed on "
                  "the board.\n"},
+        BadInput{
+            "ControlCharacters", "json",
+            "{\"title\": \"\\u001b[31mRed\", \"puzzles\": [{\"phrase\": \"OK\", \"category\": \"A\\tB\"},\n"
+            "  {\"phrase\": \"OK\", \"category\": \"C1 \\u0090\"}, {\"phrase\": \"OK\", \"category\": "
+            "\"Fine\"}]}",
+            "quorbix-pdb: standard input: title: the title holds the control character \\x1b (character 1); "
+            "titles and categories hold none, so that every format writes them whole\n"
+            "quorbix-pdb: standard input: puzzle 1: the category holds the control character \\x09 "
+            "(character 2); titles and categories hold none, so that every format writes them whole\n"
+            "quorbix-pdb: standard input: puzzle 2: the category holds the control character \\x90 "
+            "(character 4); titles and categories hold none, so that every format writes them whole\n"},
         BadInput{"CsvHeader", "csv", "category,words\n",
                  "quorbix-pdb: standard input: line 1: unknown column \"words\"; the columns are number, "
                  "category, phrase, "
@@ -271,6 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
             "quorbix-pdb: standard input: header: \"creationDate\" is 0; the editor opens only databases "
             "whose "
             "creationDate is 114377902\n"},
+        BadInput{"JsonNumberTooLarge", "json", "{\"header\": {\"attributes\": 1e400}}",
+                 "quorbix-pdb: standard input: parse error at line 1, column 31: number overflow parsing "
+                 "'1e400'\n"},
+        BadInput{"JsonNulByte", "json", std::string("{\"puzzles\": [{\"phrase\": \"OK\"}]}\n") + '\0' + "{",
+                 "quorbix-pdb: standard input: parse error at line 2, column 1: a NUL byte, which JSON never "
+                 "holds\n"},
+        BadInput{"JsonKeyTwiceInAPuzzle", "json",
+                 R"({"puzzles": [{"phrase": "OK"}, {"phrase": "OK", "category": "A", "phrase": "NO"}]})",
+                 "quorbix-pdb: standard input: puzzle 2: the field \"phrase\" is given twice\n"},
+        BadInput{"JsonKeyTwiceInTheHeader", "json",
+                 R"({"header": {"version": 0, "version": 1}, "puzzles": [{"phrase": "OK"}]})",
+                 "quorbix-pdb: standard input: header: the field \"version\" is given twice\n"},
+        BadInput{"JsonKeyTwiceAtTheTop", "json", R"({"title": "A", "puzzles": [], "title": "B"})",
+                 "quorbix-pdb: standard input: the field \"title\" is given twice\n"},
         BadInput{"JsonNoPuzzles", "json", R"({"title": "Empty", "puzzles": []})",
                  "quorbix-pdb: standard input: no puzzles are given; a database holds at least one\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -347,4 +400,24 @@ TEST(Build, TakesTheTitleFromTheInputOrSaysWhichItUsed) {
         const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
         EXPECT_EQ(TrimSpaces(decoded.header.name.view()), c.title);
     }
+}
+
+// Two builds to one new name: the one that publishes second finds the name taken and says so, even
+// though the name was free when it looked.
+TEST(Build, WithoutForceNeverReplacesAFileThatAppearedMeanwhile) {
+    TempFolder folder;
+    const std::string output = folder.file("new.pdb");
+    quorbix::testing::HookedFileSystemCalls calls;
+    calls.onRenameNoReplace = [&](const char* from, const char* to) {
+        WriteBytes(output, {'o', 't', 'h', 'e', 'r'}); // the other build's file
+        return calls.systemRenameNoReplace(from, to);
+    };
+    const ScopedFileSystemCalls seam(calls);
+    const auto result = Build(output, "X\tNEW\n", {"--format", "text", "--title", "New"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "quorbix-pdb: " + Quoted(output) + " already exists; give --force to replace it.\n");
+    EXPECT_EQ(ReadBytes(output), (std::vector<std::uint8_t>{'o', 't', 'h', 'e', 'r'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }

@@ -60,6 +60,36 @@ TEST(Info, GivesTitleCountsAndProblemsOfEachFile) {
     EXPECT_EQ(objects[1]["puzzles"], 255);
 }
 
+TEST(InfoAndCheck, ShowControlCharactersEscaped) {
+    TempFolder folder;
+    PdbFixture fixture;
+    fixture.title = "Red\x1b[31m\x9d";
+    fixture.puzzles = {{"*  bell\x07     *", "              ", "              ", "*            *", "Cat"},
+                       {"*  bell\x07     *", "              ", "              ", "*            *", "Cat"}};
+    const std::string path = folder.file("a\x1b]0;b.pdb");
+    WriteBytes(path, fixture.bytes());
+    const std::string shown = folder.file("a\\x1b]0;b.pdb");
+
+    const auto info = RunInProcess({"info", path});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out, shown + "\n  title: Red\\x1b[31m\\x9d\n  puzzles: 2\n  blank puzzles: 0\n"
+                                "  puzzles missing a category: 0\n");
+    const auto json = RunInProcess({"info", "--json", path});
+    EXPECT_NE(json.out.find(R"("title":"Red\u001b[31m)"), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find('\x1b'), std::string::npos) << json.out;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["title"], "Red\x1b[31m\u009d");
+    EXPECT_EQ(nlohmann::json::parse(json.out)["path"], path);
+
+    const auto check = RunInProcess({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, shown + ": 2 puzzles, problems found\n"
+                                 "Puzzle 2 repeats the phrase of puzzle 1: \"BELL\\x07\".\n\n");
+    // A file that cannot be read is named escaped as well.
+    const auto missing = RunInProcess({"info", folder.file("gone\x1b[2J.pdb")});
+    EXPECT_EQ(missing.err, "quorbix-pdb: \"" + folder.file("gone\\x1b[2J.pdb") +
+                               "\" could not be read: No such file or directory.\n");
+}
+
 struct CheckCase {
     const char* name;
     std::vector<std::string> files;
@@ -208,10 +238,61 @@ TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
         "\"            \"\r\n"
         "3,,,\"            \",\"              \",\"              \",\"            \"\r\n");
 
-    const auto text = RunInProcess({"export", "--format", "text", kThree});
+    PdbFixture fixture;
+    fixture.title = "Two Puzzles";
+    fixture.puzzles = {{"*            *", "    hello     ", "    world     ", "*            *", "Greeting"},
+                       {"*   the cat  *", "  sat on the  ", "     mat      ", "*            *", ""}};
+    TempFolder folder;
+    WriteBytes(folder.file("two.pdb"), fixture.bytes());
+    const auto text = RunInProcess({"export", "--format", "text", folder.file("two.pdb")});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out,
-              "# title: Three Puzzles\nGreeting\tHELLO WORLD\nPhrase\tTHE CAT SAT ON THE MAT\n\t\n");
+    EXPECT_EQ(text.out, "# title: Two Puzzles\nGreeting\tHELLO WORLD\n\tTHE CAT SAT ON THE MAT\n");
+}
+
+// A text whose line would read back as another puzzle, or as none, leaves nothing written.
+TEST(Export, TextRefusesWhatWouldNotReadBack) {
+    const struct {
+        std::string title;
+        FixturePuzzle puzzle;
+        std::string reason;
+    } cases[] = {
+        {"Fine",
+         {"*            *", "              ", "              ", "*            *", "Blank"},
+         "puzzle 2 has no phrase, so its line would not read back as a puzzle"},
+        {"Fine",
+         {"*     ok     *", "              ", "              ", "*            *", "Tab\there"},
+         "the category of puzzle 2 holds the control character \\x09, which the text format cannot hold"},
+        {"Fine",
+         {"*  line\x0d\x0a   *", "              ", "              ", "*            *", "Cat"},
+         "the phrase of puzzle 2 holds the control character \\x0d, which the text format cannot hold"},
+        {"Bell\x07",
+         {"*     ok     *", "              ", "              ", "*            *", "Cat"},
+         "the title holds the control character \\x07, which the text format cannot hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TempFolder folder;
+        PdbFixture fixture;
+        fixture.title = c.title;
+        fixture.puzzles = {{"*     ok     *", "              ", "              ", "*            *", "First"},
+                           c.puzzle};
+        const std::string path = folder.file("in.pdb");
+        WriteBytes(path, fixture.bytes());
+        const auto piped = RunInProcess({"export", path, "--format", "text"});
+        EXPECT_EQ(piped.status, 1);
+        EXPECT_EQ(piped.out, "");
+        EXPECT_EQ(piped.err,
+                  "quorbix-pdb: " + c.reason + "; nothing was written. JSON and CSV hold every puzzle.\n");
+
+        const std::string output = folder.file("out.txt");
+        const auto written = RunInProcess({"export", path, "--format", "text", "-o", output});
+        EXPECT_EQ(written.status, 1);
+        EXPECT_EQ(written.err, "quorbix-pdb: " + c.reason + "; " + Quoted(output) +
+                                   " was not written. JSON and CSV hold every puzzle.\n");
+        EXPECT_FALSE(std::filesystem::exists(output));
+        // JSON holds the same puzzle, escaped as JSON escapes.
+        EXPECT_EQ(RunInProcess({"export", path}).status, 0);
+    }
 }
 
 TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {

@@ -1,16 +1,22 @@
 // The real executable, as scripts run it: streams, exit codes, pipes and files left alone.
 
 #include "CliRun.h"
+#include "FileSystemDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 using quorbix::testing::DataFile;
+using quorbix::testing::kNoDeviceNode;
+using quorbix::testing::MakeDeviceNode;
+using quorbix::testing::MakeFifo;
 using quorbix::testing::Quoted;
 using quorbix::testing::ReadBytes;
 using quorbix::testing::RunBinary;
+using quorbix::testing::ShellQuoted;
 using quorbix::testing::TempFolder;
 using quorbix::testing::WriteBytes;
 
@@ -180,4 +186,136 @@ TEST(Tool, BuildReplacesAnExistingFileOnlyWithForce) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A FIFO would hold a reader or writer forever, and a device would be replaced by a regular file (or,
+// as root, /dev/null itself): both are refused at once, for reading and as an output.
+TEST(Tool, NamesThatAreNotRegularFilesAreRefused) {
+    TempFolder folder;
+    const std::string fifo = folder.file("fifo.pdb");
+    ASSERT_TRUE(MakeFifo(fifo));
+    std::vector<std::string> specials{fifo};
+    const std::string device = folder.file("null.pdb");
+    if (MakeDeviceNode(device)) {
+        specials.push_back(device);
+    } else {
+        std::cout << "The device node cases are left out: " << kNoDeviceNode << ".\n";
+    }
+    const std::string database = DataFile("three-puzzles.pdb");
+    for (const std::string& special : specials) {
+        SCOPED_TRACE(special);
+        const std::string notRead = "\"" + special + "\" could not be read: it is not a regular file.";
+        const std::string notWritten =
+            "quorbix-pdb: \"" + special + "\" could not be written: it is not a regular file.\n";
+        struct Case {
+            std::vector<std::string> args;
+            int status;
+            std::string said; // on either stream: check reports on standard output
+        };
+        const std::vector<Case> cases = {
+            {{"check", special}, 2, notRead + "\n\n"},
+            {{"export", special}, 2, "quorbix-pdb: " + notRead + "\n"},
+            {{"export", database, "-o", special}, 1, notWritten},
+            {{"build", special, "--force", "--from", "-", "--format", "text", "--title", "T"}, 1, notWritten},
+            {{"build", folder.file("out.pdb"), "--from", special, "--format", "text"},
+             1,
+             "quorbix-pdb: " + notRead + "\n"},
+        };
+        for (const Case& c : cases) {
+            const auto result = RunBinary(c.args, "X\tNEW\n");
+            EXPECT_EQ(result.status, c.status) << c.args[0];
+            EXPECT_EQ(result.out + result.err, c.said) << c.args[0];
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(special));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.pdb")));
+}
+
+TEST(Tool, StandardOutputCanBeNamedAsAnOutput) {
+    TempFolder folder;
+    const std::string database = DataFile("three-puzzles.pdb");
+    const std::string expected = RunBinary({"export", database, "--format", "text"}).out;
+    ASSERT_FALSE(expected.empty());
+    for (const std::string name : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(name);
+        // Into a pipe, as a script would use it.
+        const std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " +
+                                    ShellQuoted(QUORBIX_PDB) + " export " + ShellQuoted(database) +
+                                    " --format text -o " + name + " | cat > " +
+                                    ShellQuoted(folder.file("piped"));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ReadBytes(folder.file("piped")),
+                  std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("-")));
+}
+
+TEST(Tool, ExportKeepsExistingFilesAndNeverItsInput) {
+    TempFolder folder;
+    const std::string database = folder.file("db.pdb");
+    WriteBytes(database, ReadBytes(DataFile("three-puzzles.pdb")));
+    const std::string other = folder.file("other.json");
+    const std::vector<std::uint8_t> kept{'k', 'e', 'p', 't'};
+    WriteBytes(other, kept);
+    std::filesystem::create_symlink(database, folder.file("link.pdb"));
+
+    const std::string exists = "quorbix-pdb: \"" + other + "\" already exists; give --force to replace it.\n";
+    const auto itself = [](const std::string& path) {
+        return "quorbix-pdb: \"" + path +
+               "\" is the database being exported; export never writes over its input.\n";
+    };
+    const struct {
+        std::vector<std::string> more;
+        std::string output;
+        std::string err;
+    } refused[] = {
+        {{}, other, exists},
+        {{"--format", "text"}, other, exists},
+        {{}, database, itself(database)},
+        {{"--force"}, database, itself(database)},
+        {{"--force", "--format", "csv"}, folder.file("./db.pdb"), itself(folder.file("./db.pdb"))},
+        {{"--force"}, folder.file("link.pdb"), itself(folder.file("link.pdb"))},
+    };
+    const auto before = ReadBytes(database);
+    for (const auto& c : refused) {
+        std::vector<std::string> args{"export", database, "-o", c.output};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const auto result = RunBinary(args);
+        EXPECT_EQ(result.status, 1) << c.output;
+        EXPECT_EQ(result.err, c.err);
+    }
+    EXPECT_EQ(ReadBytes(database), before);
+    EXPECT_EQ(ReadBytes(other), kept);
+
+    const auto forced = RunBinary({"export", database, "-o", other, "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.err, "");
+    const auto json = ReadBytes(other);
+    EXPECT_EQ(std::string(json.begin(), json.end()), RunBinary({"export", database}).out);
+}
+
+TEST(Tool, BuildInputIsCappedLikeAFile) {
+    TempFolder folder;
+    const std::string output = folder.file("out.pdb");
+    // An endless standard input is refused at the cap instead of filling memory.
+    const std::string command = ShellQuoted(QUORBIX_PDB) + " build " + ShellQuoted(output) +
+                                " --from - </dev/zero 2>" + ShellQuoted(folder.file("err"));
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const auto err = ReadBytes(folder.file("err"));
+    EXPECT_EQ(std::string(err.begin(), err.end()),
+              "quorbix-pdb: standard input could not be read: it is more than 67108864 bytes long, far more "
+              "than any puzzle database.\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    // A file one byte over the cap gets the same words.
+    const std::string big = folder.file("big.json");
+    std::filesystem::resize_file((WriteBytes(big, {}), big), (64u << 20) + 1);
+    const auto file = RunBinary({"build", output, "--from", big});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, "quorbix-pdb: \"" + big +
+                            "\" could not be read: the file is 67108865 bytes long, far "
+                            "more than any puzzle database.\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
 }

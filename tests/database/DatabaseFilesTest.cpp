@@ -1,22 +1,39 @@
 #include "database/DatabaseFiles.h"
-#include "database/DatabaseRules.h"
-#include "database/PdbCodec.h"
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "database/DatabaseRules.h"
+#include "database/FileAccess.h"
+#include "database/PdbCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorbix;
 using quorbix::testing::DialogCall;
 using quorbix::testing::FixturePuzzle;
+using quorbix::testing::HookedFileSystemCalls;
+using quorbix::testing::kNoDeviceNode;
+using quorbix::testing::MakeDeviceNode;
+using quorbix::testing::MakeFifo;
 using quorbix::testing::PdbFixture;
 using quorbix::testing::ReadBytes;
+using quorbix::testing::Refused;
 using quorbix::testing::ScriptedDialogs;
 using quorbix::testing::TempFolder;
 using quorbix::testing::WriteBytes;
@@ -66,7 +83,7 @@ TEST(LoadDatabase, ReplacesOnlyThePuzzlesOfTheFile) {
 
 struct RejectedFile {
     const char* name;
-    std::function<std::string(const TempFolder&)> make; // writes the file, returns its path
+    std::function<std::string(const TempFolder&)> make; // writes the file, returns its path ("": skip)
     std::string message;                                // with "PATH" for the path
 };
 
@@ -79,6 +96,9 @@ class LoadDatabaseRejects : public ::testing::TestWithParam<RejectedFile> {};
 TEST_P(LoadDatabaseRejects, TellsTheUserAndChangesNothing) {
     TempFolder folder;
     const std::string path = GetParam().make(folder);
+    if (path.empty()) {
+        GTEST_SKIP() << kNoDeviceNode;
+    }
     auto db = TenPuzzleDatabase("old.pdb");
     const auto before = db;
 
@@ -141,6 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"PATH\" could not be read: No such file or directory."},
         RejectedFile{"Folder", [](const TempFolder& t) { return t.path().string(); },
                      "\"PATH\" could not be read: Is a directory."},
+        // Neither may hold the reader up: a FIFO without a writer, a device that never ends.
+        RejectedFile{"Fifo",
+                     [](const TempFolder& t) {
+                         EXPECT_TRUE(MakeFifo(t.file("fifo.pdb")));
+                         return t.file("fifo.pdb");
+                     },
+                     "\"PATH\" could not be read: it is not a regular file."},
+        RejectedFile{
+            "DeviceNode",
+            [](const TempFolder& t) { return MakeDeviceNode(t.file("null.pdb")) ? t.file("null.pdb") : ""; },
+            "\"PATH\" could not be read: it is not a regular file."},
         RejectedFile{"CutShort", Written(kUnchanged, [](auto& b) { b.resize(b.size() - 10); }),
                      "\"PATH\" is damaged or cut short: puzzle 3 at byte 270 ends at byte 345, "
                      "but the file ends at byte 335."},
@@ -277,11 +308,26 @@ TEST(SaveDatabase, FollowsASymbolicLinkAndKeepsPermissions) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2); // no temporary left
 }
 
+namespace {
+
+struct stat StatOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+std::size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+} // namespace
+
 struct FailedSave {
     const char* name;
-    std::function<std::string(const TempFolder&)> target;
+    std::function<std::string(const TempFolder&)> target; // "": the case cannot be set up here
     const char* reason;
-    bool hadFile;
+    const char* left; // what the user is told of the file
+    std::function<void(HookedFileSystemCalls&)> takeOver = {};
 };
 
 [[maybe_unused]] static void PrintTo(const FailedSave& c, std::ostream* os) {
@@ -293,41 +339,106 @@ class SaveDatabaseFails : public ::testing::TestWithParam<FailedSave> {};
 TEST_P(SaveDatabaseFails, LeavesWhatWasThereAndSaysSo) {
     TempFolder folder;
     const std::string path = GetParam().target(folder);
-    std::error_code ignored;
-    const bool wasDirectory = std::filesystem::is_directory(path, ignored);
-    const auto snapshot = [&] { return ReadBytes(wasDirectory ? path + "/inside" : path); };
+    if (path.empty()) {
+        GTEST_SKIP() << kNoDeviceNode;
+    }
+    // What is under the name: its kind, and the bytes of a file or of the file inside a folder.
+    const auto snapshot = [&] {
+        std::error_code ignored;
+        const auto type = std::filesystem::symlink_status(path, ignored).type();
+        return std::pair(type, type == std::filesystem::file_type::directory ? ReadBytes(path + "/inside")
+                               : type == std::filesystem::file_type::regular ? ReadBytes(path)
+                                                                             : std::vector<std::uint8_t>{});
+    };
     const auto before = snapshot();
     auto db = newDatabase(path);
+    HookedFileSystemCalls calls;
+    if (GetParam().takeOver) {
+        GetParam().takeOver(calls);
+    }
 
     ScriptedDialogs dialogs;
+    const ScopedFileSystemCalls seam(calls);
     EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Failed);
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.lastCall().text,
-              "The puzzle database could not be saved to \"" + path + "\": " + GetParam().reason +
-                  ".\r\n\r\n" +
-                  (GetParam().hadFile ? "The previous file was left unchanged." : "No file was written.") +
-                  "  The puzzles are still open in the editor.");
+    EXPECT_EQ(dialogs.lastCall().text, "The puzzle database could not be saved to \"" + path +
+                                           "\": " + GetParam().reason + ".\r\n\r\n" + GetParam().left +
+                                           "  The puzzles are still open in the editor.");
     EXPECT_EQ(dialogs.lastCall().style, 16);
     EXPECT_EQ(dialogs.lastCall().title, "Notice");
-    EXPECT_EQ(std::filesystem::is_directory(path, ignored), wasDirectory);
     EXPECT_EQ(snapshot(), before);
+    // No temporary file is left beside it.
+    EXPECT_EQ(EntriesIn(folder.path()),
+              std::filesystem::exists(std::filesystem::file_status(before.first)) ? 1u : 0u);
 }
+
+namespace {
+
+const char* const kNoFile = "No file was written.";
+const char* const kRestored =
+    "Its folder takes no new files, so the file was being written over in place; its "
+    "previous contents have been written back, so it is as it was before.";
+
+std::string PreviousFile(const TempFolder& t) {
+    const std::string path = t.file("previous.pdb");
+    WriteBytes(path, std::vector<std::uint8_t>(500, 7));
+    return path;
+}
+
+// The rename over the file is refused, as in a sticky folder; the file is then written in place, and
+// that write stops after 50 bytes with an error. Whatever follows goes to the system.
+void RenameRefusedThenWriteBreaks(HookedFileSystemCalls& calls) {
+    auto inPlaceWrites = std::make_shared<int>(-1);
+    calls.onRename = [inPlaceWrites](const char*, const char*) {
+        *inPlaceWrites = 0;
+        return Refused(EACCES);
+    };
+    calls.onWriteAt = [inPlaceWrites, &calls](int fd, const void* data, std::size_t size,
+                                              off_t offset) -> ssize_t {
+        if (*inPlaceWrites < 0 || *inPlaceWrites > 1) {
+            return calls.systemWriteAt(fd, data, size, offset);
+        }
+        return ++*inPlaceWrites == 1 ? calls.systemWriteAt(fd, data, std::min<std::size_t>(size, 50), offset)
+                                     : Refused(EIO);
+    };
+}
+
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     , SaveDatabaseFails,
-    ::testing::Values(FailedSave{"TargetIsAFolder",
-                                 [](const TempFolder& t) {
-                                     std::filesystem::create_directory(t.file("folder.pdb"));
-                                     WriteBytes(t.file("folder.pdb") + "/inside", {9});
-                                     return t.file("folder.pdb");
-                                 },
-                                 "Is a directory", false},
-                      FailedSave{"FolderMissing",
-                                 [](const TempFolder& t) { return t.file("no-such-folder/db.pdb"); },
-                                 "No such file or directory", false},
-                      FailedSave{"NameTooLong",
-                                 [](const TempFolder& t) { return t.file(std::string(300, 'n') + ".pdb"); },
-                                 "File name too long", false}),
+    ::testing::Values(
+        FailedSave{"TargetIsAFolder",
+                   [](const TempFolder& t) {
+                       std::filesystem::create_directory(t.file("folder.pdb"));
+                       WriteBytes(t.file("folder.pdb") + "/inside", {9});
+                       return t.file("folder.pdb");
+                   },
+                   "Is a directory", kNoFile},
+        FailedSave{"FolderMissing", [](const TempFolder& t) { return t.file("no-such-folder/db.pdb"); },
+                   "No such file or directory", kNoFile},
+        FailedSave{"NameTooLong", [](const TempFolder& t) { return t.file(std::string(300, 'n') + ".pdb"); },
+                   "File name too long", kNoFile},
+        FailedSave{"Fifo",
+                   [](const TempFolder& t) {
+                       EXPECT_TRUE(MakeFifo(t.file("fifo.pdb")));
+                       return t.file("fifo.pdb");
+                   },
+                   "it is not a regular file", kNoFile},
+        FailedSave{
+            "DeviceNode",
+            [](const TempFolder& t) { return MakeDeviceNode(t.file("null.pdb")) ? t.file("null.pdb") : ""; },
+            "it is not a regular file", kNoFile},
+        FailedSave{"FolderRefusesAndTheDiskIsFull", [](const TempFolder& t) { return PreviousFile(t); },
+                   "No space left on device", "The previous file was left unchanged.",
+                   [](HookedFileSystemCalls& calls) {
+                       calls.onCreateExclusive = [](const char*, mode_t) { return Refused(EACCES); };
+                       calls.onWriteAt = [](int, const void*, std::size_t, off_t) {
+                           return static_cast<ssize_t>(Refused(ENOSPC));
+                       };
+                   }},
+        FailedSave{"InPlaceWriteBreaksAndIsUndone", [](const TempFolder& t) { return PreviousFile(t); },
+                   "Input/output error", kRestored, RenameRefusedThenWriteBreaks}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A write that fails part-way: the file size limit makes write() fail with EFBIG after some bytes.
@@ -361,4 +472,262 @@ TEST(SaveDatabase, WriteFailingPartWayLeavesTheOldFileByteIdentical) {
                   "The puzzles are still open in the editor.");
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1); // no temporary left
+}
+
+// A folder that takes no new file (no write permission, a read-only mount) or refuses the rename over
+// the file (a sticky folder, a file mounted on its own), while the file itself may be written.
+TEST(SaveDatabase, WritesInPlaceWhenOnlyTheFileMayBeWritten) {
+    const std::vector<std::pair<const char*, std::function<void(HookedFileSystemCalls&)>>> refusals = {
+        {"no new file",
+         [](HookedFileSystemCalls& c) {
+             c.onCreateExclusive = [](const char*, mode_t) { return Refused(EROFS); };
+         }},
+        {"no rename",
+         [](HookedFileSystemCalls& c) {
+             c.onRename = [](const char*, const char*) { return Refused(EBUSY); };
+         }},
+    };
+    for (const auto& [name, refuse] : refusals) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const std::string path = PreviousFile(folder);
+        ::chmod(path.c_str(), 0604);
+        const auto before = StatOf(path);
+        HookedFileSystemCalls calls;
+        refuse(calls);
+        const auto db = newDatabase(path);
+
+        ScriptedDialogs dialogs;
+        const ScopedFileSystemCalls seam(calls);
+        EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Saved);
+        EXPECT_TRUE(dialogs.calls().empty());
+        EXPECT_EQ(ReadBytes(path), EncodeDatabase(db.Header, db.Puzzles)); // shorter than before: cut to size
+        const auto after = StatOf(path);
+        EXPECT_EQ(after.st_ino, before.st_ino); // the same file, written over
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    }
+}
+
+// The in-place write breaks and so does every write after it: the user learns that the file is damaged.
+TEST(SaveDatabase, InPlaceWriteThatCannotBeUndoneIsReportedAsDamage) {
+    TempFolder folder;
+    const std::string path = PreviousFile(folder);
+    HookedFileSystemCalls calls;
+    auto inPlaceWrites = std::make_shared<int>(-1);
+    calls.onRename = [inPlaceWrites](const char*, const char*) {
+        *inPlaceWrites = 0;
+        return Refused(EACCES);
+    };
+    calls.onWriteAt = [inPlaceWrites, &calls](int fd, const void* data, std::size_t size,
+                                              off_t offset) -> ssize_t {
+        if (*inPlaceWrites < 0) {
+            return calls.systemWriteAt(fd, data, size, offset);
+        }
+        return ++*inPlaceWrites == 1 ? calls.systemWriteAt(fd, data, std::min<std::size_t>(size, 50), offset)
+                                     : Refused(EIO);
+    };
+
+    ScriptedDialogs dialogs;
+    const ScopedFileSystemCalls seam(calls);
+    EXPECT_EQ(SaveDatabase(newDatabase(path), dialogs), SaveOutcome::Failed);
+    EXPECT_EQ(
+        dialogs.lastCall().text,
+        "The puzzle database could not be saved to \"" + path +
+            "\": Input/output error.\r\n\r\nIts folder takes no new files, so the file was being written "
+            "over in place, and its previous contents could not be written back (Input/output error): "
+            "the file is now damaged.  The puzzles are still open in the editor.");
+    EXPECT_NE(ReadBytes(path), std::vector<std::uint8_t>(500, 7));
+}
+
+namespace {
+
+// Runs `work` in a child process as the user nobody (group nogroup, and `groups` besides) when the test
+// runs as root, or as the test's own user otherwise; its exit status, or a reason why it cannot run.
+std::variant<int, std::string> RunAsUnprivileged(const std::function<int()>& work,
+                                                 const std::vector<gid_t>& groups = {}) {
+    if (::geteuid() != 0) {
+        return work();
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* nogroup = ::getgrnam("nogroup");
+    if (nobody == nullptr || nogroup == nullptr) {
+        return std::string("this system has no user nobody or group nogroup to drop to");
+    }
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nogroup->gr_gid;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+            ::_exit(99);
+        }
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+} // namespace
+
+// The real cases, as a user: a file that anyone may write, in a folder without write permission, or
+// in a sticky folder where only the file's owner may rename over it. Same file, new bytes, no leftovers.
+TEST(SaveDatabase, FolderThatRefusesIsSavedInPlace) {
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        bool needsAnotherOwner; // the file must belong to someone else than the user who saves
+    } scenes[] = {{"no write permission", 0555, false}, {"sticky", 01777, true}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        if (scene.needsAnotherOwner && ::geteuid() != 0) {
+            std::cout
+                << "The sticky folder case needs root, to save as another user than the file's owner.\n";
+            continue;
+        }
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), 0755);
+        const std::filesystem::path refusing = folder.path() / "refusing";
+        std::filesystem::create_directory(refusing);
+        const std::string inside = (refusing / "db.pdb").string();
+        WriteBytes(inside, std::vector<std::uint8_t>(500, 7));
+        ::chmod(inside.c_str(), 0666);
+        ::chmod(refusing.c_str(), scene.folderMode);
+        const auto before = StatOf(inside);
+        const auto expected = EncodeDatabase(newDatabase(inside).Header, newDatabase(inside).Puzzles);
+
+        const auto run = RunAsUnprivileged([&] {
+            ScriptedDialogs dialogs;
+            return SaveDatabase(newDatabase(inside), dialogs) == SaveOutcome::Saved ? 0 : 1;
+        });
+        ::chmod(refusing.c_str(), 0755);
+        if (const auto* reason = std::get_if<std::string>(&run)) {
+            GTEST_SKIP() << *reason;
+        }
+        EXPECT_EQ(std::get<int>(run), 0);
+        EXPECT_EQ(ReadBytes(inside), expected);
+        EXPECT_EQ(StatOf(inside).st_ino, before.st_ino);
+        EXPECT_EQ(EntriesIn(refusing), 1u);
+    }
+}
+
+// A file bound onto a name of its own (as a container gets it) cannot be renamed over: EBUSY.
+TEST(SaveDatabase, FileMountedOnItsOwnIsSavedInPlace) {
+    TempFolder folder;
+    const std::string real = PreviousFile(folder);
+    const std::string mounted = folder.file("mounted.pdb");
+    WriteBytes(mounted, {});
+    if (::mount(real.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "binding one file onto another needs the right to mount, which this test lacks ("
+                     << std::strerror(errno) << ")";
+    }
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mounted};
+
+    ScriptedDialogs dialogs;
+    const auto db = newDatabase(mounted);
+    EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Saved);
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_EQ(ReadBytes(real), EncodeDatabase(db.Header, db.Puzzles)); // through the mount, into the file
+    EXPECT_EQ(EntriesIn(folder.path()), 2u);
+}
+
+// Only root may give a file to another user, so only root can set the scene.
+TEST(SaveDatabase, ReplacementKeepsOwnerGroupAndMode) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give the test's file to another owner and group, so keeping them "
+                        "cannot be seen as another user";
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* nogroup = ::getgrnam("nogroup");
+    const group* users = ::getgrnam("users");
+    if (nobody == nullptr || nogroup == nullptr || users == nullptr) {
+        GTEST_SKIP() << "this system has no user nobody or groups nogroup and users to hand the file to";
+    }
+    const uid_t nobodyId = nobody->pw_uid;
+    const gid_t nogroupId = nogroup->gr_gid;
+    const gid_t usersId = users->gr_gid;
+
+    // As root, any owner and group are kept.
+    TempFolder folder;
+    const std::string path = PreviousFile(folder);
+    ASSERT_EQ(::chown(path.c_str(), nobodyId, nogroupId), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const auto before = StatOf(path);
+    ScriptedDialogs dialogs;
+    ASSERT_EQ(SaveDatabase(newDatabase(path), dialogs), SaveOutcome::Saved);
+    auto after = StatOf(path);
+    EXPECT_NE(after.st_ino, before.st_ino); // replaced by a new file, not written in place
+    EXPECT_EQ(after.st_uid, nobodyId);
+    EXPECT_EQ(after.st_gid, nogroupId);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+
+    // As a user, a group of the user's other than the one new files get.
+    ::chmod(folder.path().c_str(), 0755);
+    const std::filesystem::path own = folder.path() / "own";
+    std::filesystem::create_directory(own);
+    ASSERT_EQ(::chown(own.c_str(), nobodyId, nogroupId), 0);
+    const std::string shared = (own / "shared.pdb").string();
+    WriteBytes(shared, {1, 2, 3});
+    ASSERT_EQ(::chown(shared.c_str(), nobodyId, usersId), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0664), 0);
+    const auto run = RunAsUnprivileged(
+        [&] {
+            ScriptedDialogs userDialogs;
+            return SaveDatabase(newDatabase(shared), userDialogs) == SaveOutcome::Saved ? 0 : 1;
+        },
+        {usersId});
+    ASSERT_TRUE(std::holds_alternative<int>(run));
+    EXPECT_EQ(std::get<int>(run), 0);
+    after = StatOf(shared);
+    EXPECT_EQ(ReadBytes(shared).size(), 179u);
+    EXPECT_EQ(after.st_uid, nobodyId);
+    EXPECT_EQ(after.st_gid, usersId);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+}
+
+// New's database where the name was free when asked but is taken by the time the file is published.
+TEST(SaveDatabase, NewFileNeverReplacesOneThatAppearedMeanwhile) {
+    for (const bool fileSystemHasNoReplace : {true, false}) {
+        SCOPED_TRACE(fileSystemHasNoReplace ? "renameat2" : "link");
+        TempFolder folder;
+        const std::string path = folder.file("new.pdb");
+        HookedFileSystemCalls calls;
+        calls.onRenameNoReplace = [&](const char* from, const char* to) {
+            WriteBytes(path, {4, 5, 6}); // another program's file
+            return fileSystemHasNoReplace ? calls.systemRenameNoReplace(from, to) : Refused(EINVAL);
+        };
+        ScriptedDialogs dialogs;
+        const ScopedFileSystemCalls seam(calls);
+        EXPECT_EQ(SaveDatabase(newDatabase(path), dialogs, SaveMode::CreateNew), SaveOutcome::Failed);
+        EXPECT_EQ(dialogs.lastCall().text,
+                  "The puzzle database could not be saved to \"" + path +
+                      "\": it already exists.\r\n\r\nThe file already there was left "
+                      "unchanged.  The puzzles are still open in the editor.");
+        EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{4, 5, 6}));
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    }
+}
+
+// Writers racing for one new name: exactly one of each pair publishes, whole; the other is told.
+TEST(CreateNewFile, OfTwoRacingWritersExactlyOneWins) {
+    TempFolder folder;
+    for (int round = 0; round < 20; ++round) {
+        const std::string path = folder.file("race" + std::to_string(round) + ".pdb");
+        const std::vector<std::uint8_t> first(4000, 1);
+        const std::vector<std::uint8_t> second(3000, 2);
+        std::optional<WriteFailure> results[2];
+        std::thread other([&] { results[1] = CreateNewFile(path, second); });
+        results[0] = CreateNewFile(path, first);
+        other.join();
+
+        ASSERT_NE(results[0].has_value(), results[1].has_value()) << "round " << round;
+        const auto& lost = results[0] ? *results[0] : *results[1];
+        EXPECT_EQ(lost.left, FileLeft::Existing);
+        EXPECT_EQ(lost.reason, "it already exists");
+        EXPECT_EQ(ReadBytes(path), results[0] ? second : first);
+    }
+    EXPECT_EQ(EntriesIn(folder.path()), 20u);
 }

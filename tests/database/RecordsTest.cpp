@@ -1,3 +1,4 @@
+#include "FileSystemDoubles.h"
 #include "TempFolder.h"
 #include "database/FileAccess.h"
 #include "database/PuzzleDatabase.h"
@@ -123,4 +124,8 @@ TEST(FileExists, OnlyReadableFilesCount) {
     // The file is closed again: it can be removed and is gone.
     std::filesystem::remove(file);
     EXPECT_FALSE(FileExists(file));
+    // A FIFO without a writer answers at once: the name is taken, though no puzzle file can be there.
+    const std::string fifo = folder.file("fifo.pdb");
+    ASSERT_TRUE(quorbix::testing::MakeFifo(fifo));
+    EXPECT_TRUE(FileExists(fifo));
 }

@@ -30,6 +30,11 @@ protected:
         QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
                                 box->mapToGlobal(box->rect().center()));
         QApplication::sendEvent(box, &event);
+        // The closed menu hands the focus back through the event loop; keys sent before it has would
+        // have nowhere to go.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return QApplication::activePopupWidget() == nullptr && QApplication::focusWidget() != nullptr; },
+            5000));
     }
 
     // Saves with Ctrl+S and reads the puzzle back from the file, as another run of the editor would.

@@ -1,3 +1,4 @@
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "WindowTest.h"
 #include "database/DatabaseFiles.h"
@@ -326,6 +327,35 @@ INSTANTIATE_TEST_SUITE_P(Places, NewIntoUnwritablePlace,
                                            UnwritableCase{"FolderIsAFile", "plain-file/new.pdb"},
                                            UnwritableCase{"NameTooLong", std::string(300, 'n') + ".pdb"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The name was free when New looked, so no question was asked; a file that takes it before the new
+// database is published is not replaced.
+TEST_F(DatabaseCommandsTest, NewNeverReplacesAFileThatAppearedMeanwhile) {
+    const std::string open = copyFixture("three-puzzles.pdb");
+    openWithCommand(open);
+    const WindowState before = state();
+    const std::string path = folder.file("taken.pdb");
+    quorbix::testing::HookedFileSystemCalls calls;
+    calls.onRenameNoReplace = [&](const char* from, const char* to) {
+        WriteBytes(path, {1, 2, 3}); // another program's file
+        return calls.systemRenameNoReplace(from, to);
+    };
+
+    dialogs.clearCalls();
+    dialogs.choose(path).type("Lost");
+    {
+        const ScopedFileSystemCalls seam(calls);
+        run("mnuFileNew");
+    }
+
+    ASSERT_EQ(dialogs.calls().size(), 3u);
+    expectCall(2, MsgBoxStyle::Critical, "Notice",
+               "The puzzle database could not be saved to \"" + path +
+                   "\": it already exists.\r\n\r\nThe file already there was left unchanged.  The puzzles "
+                   "are still open in the editor.");
+    expectUnchanged(before);
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+}
 
 TEST_F(DatabaseCommandsTest, NewThatCannotWriteFromTheStartLeavesNothingOpen) {
     const WindowState before = state();

@@ -144,7 +144,17 @@ TEST_F(PuzzleTransferTest, AListThatWouldPassTheLimitIsRefusedWhole) {
 
 TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst) {
     const std::string database = openFixture("three-puzzles.pdb");
-    for (const std::string format : {"csv", "text", "json"}) {
+    // The blank third puzzle has no line in the text format, so nothing is written.
+    const std::string refused = folder.file("export.txt");
+    dialogs.choose(refused);
+    window.action("mnuFileExport")->trigger();
+    EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
+    EXPECT_EQ(dialogs.lastCall().text,
+              "The puzzles were not exported: puzzle 3 has no phrase, so its line would not "
+              "read back as a puzzle.\r\n\r\nNo file was changed.  CSV and JSON hold every "
+              "puzzle.");
+    EXPECT_FALSE(std::filesystem::exists(refused));
+    for (const std::string format : {"csv", "json"}) {
         SCOPED_TRACE(format);
         const std::string path = folder.file("export." + std::string(format == "text" ? "txt" : format));
         dialogs.clearCalls();
@@ -165,7 +175,7 @@ TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst)
 
     // A letter typed on the board is part of the export before any save.
     cell(0)->setText("Q");
-    const std::string edited = folder.file("edited.txt");
+    const std::string edited = folder.file("edited.csv");
     dialogs.choose(edited);
     window.action("mnuFileExport")->trigger();
     const auto written = ReadBytes(edited);

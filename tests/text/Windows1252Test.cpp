@@ -92,3 +92,26 @@ TEST(Windows1252, CaseChangesLettersOnly) {
               "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
     EXPECT_EQ(cp1252::ToLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
 }
+
+TEST(Windows1252, ControlsAreKnownAndShownEscaped) {
+    for (const char byte : std::string("\x00\x09\x0A\x0D\x1B\x1F\x7F\x81\x8D\x8F\x90\x9D", 12)) {
+        EXPECT_TRUE(cp1252::IsControl(byte)) << static_cast<int>(static_cast<unsigned char>(byte));
+    }
+    for (const char byte : std::string(" A~\x80\x8A\x9F\xA0\xFF")) {
+        EXPECT_FALSE(cp1252::IsControl(byte)) << static_cast<int>(static_cast<unsigned char>(byte));
+    }
+    const struct {
+        const char* utf8;
+        const char* shown;
+    } cases[] = {
+        {"plain caf\u00e9 \u20ac", "plain caf\u00e9 \u20ac"},
+        {"\x1b[2Jtitle\x07", "\\x1b[2Jtitle\\x07"},
+        {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
+        {"del\x7f c1\u0081\u009d", "del\\x7f c1\\x81\\x9d"},
+        {"\u00a0 and \u0100 stay", "\u00a0 and \u0100 stay"},
+        {"cut short \xC2", "cut short \xC2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp1252::EscapeControls(c.utf8), c.shown);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A command's output file: standard output when it is named so ("-", /dev/stdout), otherwise a regular
+// file written safely through the database room.
+
+#include "database/FileAccess.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <span>
+#include <string>
+
+namespace quorbix::cli {
+
+enum class OutputMode {
+    Replace,   // an existing file is replaced (--force, or a command that always may)
+    CreateNew, // the name must still be free when the file is published
+};
+
+// True when `name` is standard output itself: "-", or a path that leads to the very file, pipe or
+// terminal that standard output is.
+bool namesStandardOutput(const std::string& name);
+
+// Writes `bytes` to the file `name`; false after telling `err` why, and what became of the file.
+// Anything but a regular file (a FIFO, a device) is refused.
+bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> bytes, OutputMode mode,
+                     std::ostream& err);
+
+} // namespace quorbix::cli
