@@ -1,12 +1,15 @@
 // The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
-// each pair holds on a busy machine: start-up, stepping through 255 puzzles, and the Open and Save
-// commands against the codec alone. The ratios are printed after the table.
+// each pair holds on a busy machine: start-up, stepping through 255 puzzles, the Open and Save
+// commands against the codec alone, and the puzzle list against a bare table view. The ratios are
+// printed after the table.
 #include "BareWindow.h"
 #include "SilentDialogs.h"
 #include "app/AppLook.h"
 #include "app/EditorApp.h"
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
+#include "app/frmPuzzleList.h"
+#include "board/BoardLayout.h"
 #include "board/BoardModel.h"
 #include "database/DatabaseFiles.h"
 #include "database/FileAccess.h"
@@ -14,8 +17,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -262,6 +271,224 @@ void BM_SaveEncodeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEncodeOnly)->Apply(sideBySide);
 
+// --- The puzzle list over 254 puzzles (Animals, "THE RED CAT SLEEPS AT DAWN" and so on), against a
+// bare QTableView over a QStandardItemModel of the same four columns, its texts made beforehand:
+// opening the list until painted, one keystroke in the filter, and the update after one letter typed
+// on the board, each with the events that follow it.
+
+constexpr int kListPuzzles = 254;
+
+// The database file, written under TMPDIR and removed afterwards.
+class ListDatabase {
+public:
+    ListDatabase() {
+        const std::array<const char*, 7> colours{"RED", "BLUE", "GREEN", "GOLD", "SILVER", "BLACK", "WHITE"};
+        const std::array<const char*, 7> animals{"CAT", "DOG", "FOX", "OWL", "BEAR", "WOLF", "HARE"};
+        const std::array<const char*, 7> verbs{"SLEEPS", "RUNS",  "SINGS", "DANCES",
+                                               "HIDES",  "JUMPS", "WAITS"};
+        PuzzleDatabase database;
+        ResetHeader(database.Header);
+        database.Header.numRecords = kListPuzzles + 1;
+        for (int i = 0; i < kListPuzzles; ++i) {
+            const std::string phrase = std::string("THE ") + colours[static_cast<std::size_t>(i / 49)] + " " +
+                                       animals[static_cast<std::size_t>(i / 7 % 7)] + " " +
+                                       verbs[static_cast<std::size_t>(i % 7)] + " AT DAWN";
+            Board board = std::get<Board>(LayoutPhrase(phrase));
+            board.category = "Animals";
+            StoreBoard(board, database.Puzzles(static_cast<std::int16_t>(i + 1)));
+            m_rows.push_back(
+                {QString::number(i + 1), QString::fromLatin1(phrase), QStringLiteral("Animals"), {}});
+        }
+        const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
+        std::filesystem::create_directories(m_folder);
+        m_ok = !ReplaceFile(m_path, bytes).has_value();
+    }
+    ~ListDatabase() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    ListDatabase(const ListDatabase&) = delete;
+    ListDatabase& operator=(const ListDatabase&) = delete;
+
+    bool ok() const { return m_ok; }
+    const std::string& path() const { return m_path; }
+    // Number, phrase, category and problems of each puzzle, as the list shows them.
+    const std::vector<std::array<QString, 4>>& rows() const { return m_rows; }
+
+private:
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("quorbix-bench-list-" + std::to_string(getpid()));
+    std::string m_path = (m_folder / "animals.pdb").string();
+    std::vector<std::array<QString, 4>> m_rows;
+    bool m_ok = false;
+};
+
+// The editor with the 254 puzzles open; the list is opened by Edit > Find Puzzle, as Ctrl+F does.
+struct EditorWithList {
+    ListDatabase file;
+    Editor editor;
+    frmMain window{editor.app};
+
+    bool open(benchmark::State& state) {
+        if (!file.ok() || !openByCommand(window, editor.dialogs, file.path()) || !showAndPaint(window)) {
+            state.SkipWithError("cannot open the 254-puzzle database");
+            return false;
+        }
+        return true;
+    }
+    frmPuzzleList* list() const { return window.findChild<frmPuzzleList*>(); }
+};
+
+// The bare counterpart: the view over its model behind a filter, and a line edit for the filter.
+struct BareList {
+    QWidget window;
+    QLineEdit* filter = new QLineEdit(&window);
+    QTableView* view = new QTableView(&window);
+    QStandardItemModel* items = new QStandardItemModel(&window);
+    QSortFilterProxyModel* rows = new QSortFilterProxyModel(&window);
+
+    explicit BareList(const std::vector<std::array<QString, 4>>& texts) {
+        window.resize(640, 400);
+        view->setGeometry(0, 30, 640, 370);
+        items->setColumnCount(4);
+        for (const auto& row : texts) {
+            QList<QStandardItem*> cells;
+            for (const QString& text : row) {
+                cells.append(new QStandardItem(text));
+            }
+            items->appendRow(cells);
+        }
+        rows->setSourceModel(items);
+        rows->setFilterKeyColumn(-1);
+        rows->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        view->setModel(rows);
+        QObject::connect(filter, &QLineEdit::textChanged, rows, &QSortFilterProxyModel::setFilterFixedString);
+    }
+};
+
+void typeKey(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void BM_PuzzleListOpen(benchmark::State& state) {
+    EditorWithList editor;
+    if (!editor.open(state)) {
+        return;
+    }
+    QAction* find = editor.window.action("mnuEditFind");
+    for (auto _ : state) {
+        find->trigger();
+        const bool painted = showAndPaint(*editor.list());
+        state.PauseTiming();
+        delete editor.list(); // the next round makes it afresh, as the first Ctrl+F of a session does
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the list was never painted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PuzzleListOpen)->Apply(sideBySide);
+
+void BM_PuzzleListOpenBare(benchmark::State& state) {
+    const ListDatabase file;
+    for (auto _ : state) {
+        auto list = std::make_unique<BareList>(file.rows());
+        const bool painted = showAndPaint(list->window);
+        state.PauseTiming();
+        list.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the table was never painted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PuzzleListOpenBare)->Apply(sideBySide);
+
+// One letter into the empty filter ("x": the foxes, one row in seven), then, untimed, Backspace.
+template <typename Filter> void timeFilterKey(benchmark::State& state, QLineEdit* filter, Filter rowsShown) {
+    for (auto _ : state) {
+        typeKey(filter, Qt::Key_X, QStringLiteral("x"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const int shown = rowsShown();
+        typeKey(filter, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (shown != 35) {
+            state.SkipWithError("the filter went astray");
+            break;
+        }
+    }
+}
+
+void BM_PuzzleListFilterKey(benchmark::State& state) {
+    EditorWithList editor;
+    if (!editor.open(state)) {
+        return;
+    }
+    editor.window.action("mnuEditFind")->trigger();
+    frmPuzzleList& list = *editor.list();
+    showAndPaint(list);
+    timeFilterKey(state, list.txtFilter(), [&list] { return list.lstPuzzles()->model()->rowCount(); });
+}
+BENCHMARK(BM_PuzzleListFilterKey)->Apply(sideBySide);
+
+void BM_PuzzleListFilterKeyBare(benchmark::State& state) {
+    const ListDatabase file;
+    BareList list(file.rows());
+    showAndPaint(list.window);
+    timeFilterKey(state, list.filter, [&list] { return list.rows->rowCount(); });
+}
+BENCHMARK(BM_PuzzleListFilterKeyBare)->Apply(sideBySide);
+
+// A letter typed into cell 5 of the shown puzzle, which the list shows as the puzzle's new phrase;
+// the bare counterpart sets the text of a line edit and of the phrase's item.
+void BM_PuzzleListTypedLetter(benchmark::State& state) {
+    EditorWithList editor;
+    if (!editor.open(state)) {
+        return;
+    }
+    editor.window.action("mnuEditFind")->trigger();
+    frmPuzzleList& list = *editor.list();
+    showAndPaint(list);
+    QLineEdit* cell = editor.window.txtLetterBoard(5);
+    const QModelIndex phrase = list.lstPuzzles()->model()->index(0, 1);
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        typeKey(cell, b ? Qt::Key_B : Qt::Key_A, b ? QStringLiteral("b") : QStringLiteral("a"));
+        QCoreApplication::processEvents();
+    }
+    if (!phrase.data().toString().contains(b ? u'B' : u'A')) {
+        state.SkipWithError("the list did not follow the board");
+    }
+}
+BENCHMARK(BM_PuzzleListTypedLetter)->Apply(sideBySide);
+
+void BM_PuzzleListTypedLetterBare(benchmark::State& state) {
+    const ListDatabase file;
+    BareList list(file.rows());
+    QLineEdit cell;
+    showAndPaint(list.window);
+    QStandardItem* phrase = list.items->item(0, 1);
+    const QString texts[2] = {file.rows()[0][1], QString(file.rows()[0][1]).replace(2, 1, u'B')};
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        cell.setText(b ? QStringLiteral("B") : QStringLiteral("A"));
+        phrase->setText(texts[b ? 1 : 0]);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PuzzleListTypedLetterBare)->Apply(sideBySide);
+
 // The console table, then each editor case's median times as multiples of its counterpart's: wall
 // time, and CPU time, which a machine busy with other work disturbs less (but which leaves out
 // waiting for the disk).
@@ -280,11 +507,14 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        static constexpr std::array<std::array<const char*, 2>, 4> kPairs = {{
+        static constexpr std::array<std::array<const char*, 2>, 7> kPairs = {{
             {"BM_StartupEditorWindow", "BM_StartupBareWindow"},
             {"BM_Step255PuzzlesEditor", "BM_Step255PuzzlesBare"},
             {"BM_OpenCommand", "BM_OpenDecodeOnly"},
             {"BM_SaveCommand", "BM_SaveEncodeOnly"},
+            {"BM_PuzzleListOpen", "BM_PuzzleListOpenBare"},
+            {"BM_PuzzleListFilterKey", "BM_PuzzleListFilterKeyBare"},
+            {"BM_PuzzleListTypedLetter", "BM_PuzzleListTypedLetterBare"},
         }};
         for (const auto& [editor, bare] : kPairs) {
             const auto e = m_medians.find(editor);
@@ -322,6 +552,9 @@ int main(int argc, char** argv) {
     g_nextMessageHandler = qInstallMessageHandler(dropSizeHintWarnings);
     QApplication application(argc, argv);
     installFontSubstitutes();
+    // The puzzle list remembers its place; here in a folder of the run's own, not the user's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     // Another output format than the console's goes without the ratios.
     const bool console = std::none_of(argv, argv + argc, [](const char* argument) {
         return std::string_view(argument).starts_with("--benchmark_format=") &&

@@ -73,9 +73,8 @@ AboutBox::AboutBox(frmMain& owner, int clientHeight, int headingHeight, const QP
     QFont linkFont = windowsFont(QStringLiteral("MS Sans Serif"), 8.25);
     linkFont.setUnderline(true);
     link->setFont(linkFont);
-    QPalette blue = link->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    link->setPalette(blue);
+    // The palette's link colour is blue on a light theme and stays readable on a dark one.
+    link->setForegroundRole(QPalette::Link);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

@@ -1,27 +1,24 @@
 #include "app/DatabaseCommands.h"
 
+#include "app/DatabaseFileDialogs.h"
 #include "app/EditorApp.h"
 #include "app/TextBytes.h"
 #include "app/frmMain.h"
 #include "database/DatabaseFiles.h"
 #include "database/DatabaseRules.h"
-#include "database/FileAccess.h"
 #include "text/Windows1252.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 #include <array>
+#include <variant>
 
 namespace quorbix {
 namespace {
 
-const std::string kCrLf = "\r\n";
 const std::string kConfirm = "Confirm";
 const std::string kInformation = "Information";
-const std::string kDatabaseFilter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
 const std::string kTitlePrompt = "Please enter the name for this set of puzzles.  "
                                  "This name will be shown on the Palm's \"Info\" "
                                  "(or \"Memory\") display in the Applications program.  "
@@ -29,66 +26,68 @@ const std::string kTitlePrompt = "Please enter the name for this set of puzzles.
                                  "longer will be truncated.";
 const std::string kTitleCaption = "Edit Database Title";
 
-// The dialog opens where the open database lives, or among the user's documents while none is open.
-FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile) {
-    FileDialogSetup setup;
-    setup.DialogTitle = std::move(title);
-    setup.Filter = kDatabaseFilter;
-    setup.FilterIndex = 1;
-    setup.InitialFolder =
-        (database.isOpen() ? QFileInfo(QString::fromStdString(database.DatabasePath)).absolutePath()
-                           : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toStdString();
-    setup.MayNameNewFile = mayNameNewFile;
-    return setup;
-}
-
 void showTitleInCaption(frmMain& window) {
     window.setWindowTitle(QStringLiteral("Editing - ") +
                           textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
 }
 
-// The title prompt; false, with the header untouched, when the answer is blank, the user cancelled or
-// the answer holds a character that the database cannot hold (the user has then been told which).
+// The title prompt, which comes back with the text as typed while that holds a character the database
+// cannot hold (the user has been told which); false, with the header untouched, when the answer is
+// blank or the user cancelled.
 bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
-    const TypedTitle answer = typedTitle(
-        dialogs.InputBox(kTitlePrompt, kTitleCaption, cp1252::BytesToUtf8(TrimSpaces(header.name.view()))));
-    if (const auto* refused = std::get_if<TitleRefused>(&answer)) {
-        dialogs.MsgBox(refused->message + "  The title was not changed.", MsgBoxStyle::Exclamation,
-                       kTitleCaption);
+    std::string offered = cp1252::BytesToUtf8(TrimSpaces(header.name.view()));
+    for (;;) {
+        std::string typed = dialogs.InputBox(kTitlePrompt, kTitleCaption, offered);
+        const TypedTitle answer = typedTitle(typed);
+        if (const auto* refused = std::get_if<TitleRefused>(&answer)) {
+            dialogs.MsgBox(refused->message + "  Please change it or leave it out.", MsgBoxStyle::Exclamation,
+                           kTitleCaption);
+            offered = std::move(typed);
+            continue;
+        }
+        const auto* accepted = std::get_if<TitleAccepted>(&answer);
+        if (accepted == nullptr) {
+            return false;
+        }
+        // Leading spaces are kept as typed; every reader of the title trims them.
+        header.name = accepted->bytes;
+        return true;
+    }
+}
+
+// The board stored, then the database written to a file the user chooses, which becomes its file.
+// False, with the database still on its old file, when the user cancelled or the file could not be
+// written (which has been explained).
+bool saveDatabaseAs(frmMain& window) {
+    EditorApp& app = window.app();
+    const auto file = chooseFileToWrite(app.dialogs(), app.database(), "Save Puzzle Database As");
+    if (!file) {
         return false;
     }
-    const auto* accepted = std::get_if<TitleAccepted>(&answer);
-    if (accepted == nullptr) {
+    window.ShowPuzzle(window.CurrentPuzzle(), false);
+    PuzzleDatabase renamed = app.database();
+    renamed.DatabasePath = file->path;
+    if (SaveDatabase(renamed, app.dialogs(), file->mode) != SaveOutcome::Saved) {
         return false;
     }
-    // Leading spaces are kept as typed; every reader of the title trims them.
-    header.name = accepted->bytes;
+    app.database().DatabasePath = file->path;
+    showTitleInCaption(window);
     return true;
 }
 
 void mnuFileNewClick(frmMain& window) {
     EditorApp& app = window.app();
     UserDialogs& dialogs = app.dialogs();
-    const std::string path =
-        dialogs.ShowOpen(databaseFileDialog(app.database(), "Create New Puzzle Database", true));
-    if (path.empty()) {
-        return;
-    }
-    const bool replacing = FileExists(path);
-    if (replacing && dialogs.MsgBox("The file named \"" + path + "\" already exists." + kCrLf + kCrLf +
-                                        "Do you wish to overwrite it?",
-                                    MsgBoxStyle::QuestionDefaultNo, kConfirm) != MsgBoxAnswer::Yes) {
+    const auto file = chooseFileToWrite(dialogs, app.database(), "Create New Puzzle Database");
+    if (!file) {
         return;
     }
 
     // Built beside the open database and adopted only once its file is written, so that a file that
     // cannot be created leaves the open database, the board and the caption as they were.
-    PuzzleDatabase created = newDatabase(path);
+    PuzzleDatabase created = newDatabase(file->path);
     askDatabaseTitle(dialogs, created.Header);
-    // Without the user's Yes, a file that appears under the name meanwhile is not replaced.
-    if (SaveDatabase(created, dialogs, replacing ? SaveMode::Replace : SaveMode::CreateNew) !=
-        SaveOutcome::Saved) {
+    if (SaveDatabase(created, dialogs, file->mode) != SaveOutcome::Saved) {
         return;
     }
 
@@ -112,6 +111,12 @@ void mnuFileSaveClick(frmMain& window) {
     // A failure has been explained already and must not be followed by word of success.
     if (SaveDatabase(window.app().database(), dialogs) == SaveOutcome::Saved) {
         dialogs.MsgBox("Puzzle database saved.", MsgBoxStyle::Information, kInformation);
+    }
+}
+
+void mnuFileSaveAsClick(frmMain& window) {
+    if (saveDatabaseAs(window)) {
+        window.app().dialogs().MsgBox("Puzzle database saved.", MsgBoxStyle::Information, kInformation);
     }
 }
 
@@ -164,10 +169,11 @@ struct Command {
     void (*handler)(frmMain&);
 };
 
-constexpr std::array<Command, 7> kCommands = {{
+constexpr std::array<Command, 8> kCommands = {{
     {"mnuFileNew", mnuFileNewClick},
     {"mnuFileOpen", mnuFileOpenClick},
     {"mnuFileSave", mnuFileSaveClick},
+    {"mnuFileSaveAs", mnuFileSaveAsClick},
     {"mnuEditTitle", mnuEditTitleClick},
     {"mnuEditAdd", mnuEditAddClick},
     {"mnuEditDelete", mnuEditDeleteClick},
@@ -178,7 +184,7 @@ constexpr std::array<Command, 7> kCommands = {{
 
 void openDatabaseFile(frmMain& window, const std::string& path) {
     PuzzleDatabase& database = window.app().database();
-    if (!saveBeforeLeaving(window, "Open the other puzzle database anyway?", kConfirm)) {
+    if (!saveBeforeLeaving(window, "open the other puzzle database", "&Open Anyway", kConfirm)) {
         return;
     }
     if (!LoadDatabase(database, path, window.app().dialogs())) {
@@ -189,14 +195,28 @@ void openDatabaseFile(frmMain& window, const std::string& path) {
     window.ShowPuzzle(1, false);
 }
 
-bool saveBeforeLeaving(frmMain& window, const std::string& goOnQuestion, const std::string& title) {
+bool saveBeforeLeaving(frmMain& window, const std::string& leaving, const std::string& goOnAnswer,
+                       const std::string& title) {
     UserDialogs& dialogs = window.app().dialogs();
     window.ShowPuzzle(window.CurrentPuzzle(), false);
-    // The work is not thrown away without a second word.
-    return SaveDatabase(window.app().database(), dialogs) != SaveOutcome::Failed ||
-           dialogs.MsgBox("The puzzle database could not be saved.  " + goOnQuestion +
-                              "  Your changes since the last save will be lost.",
-                          MsgBoxStyle::QuestionDefaultNo, title) == MsgBoxAnswer::Yes;
+    if (SaveDatabase(window.app().database(), dialogs) != SaveOutcome::Failed) {
+        return true;
+    }
+    // The work is not thrown away without a second word, and it can go somewhere writable instead.
+    // A Save As that is cancelled or fails too brings the question back.
+    enum Answer : std::size_t { SaveAs, GoOn, Cancel };
+    for (;;) {
+        const std::size_t answer = dialogs.AskChoice(
+            "The puzzle database could not be saved.  Save it under another name or in another folder, or " +
+                leaving + " anyway?  Your changes since the last save would then be lost.",
+            title, {"Save &As...", goOnAnswer, "Cancel"});
+        if (answer != SaveAs) {
+            return answer == GoOn;
+        }
+        if (saveDatabaseAs(window)) {
+            return true;
+        }
+    }
 }
 
 void connectDatabaseCommands(frmMain& window) {

@@ -1,6 +1,6 @@
 #pragma once
-// The commands that act on the database as a whole or on whole puzzles: New, Open and Save in the
-// File menu; Change Database Title, Add, Delete and Clear in the Edit menu.
+// The commands that act on the database as a whole or on whole puzzles: New, Open, Save and Save As
+// in the File menu; Change Database Title, Add, Delete and Clear in the Edit menu.
 
 #include <string>
 
@@ -8,8 +8,8 @@ namespace quorbix {
 
 class frmMain;
 
-// Connects the seven commands to their menu items (mnuFileNew, mnuFileOpen, mnuFileSave, mnuEditTitle,
-// mnuEditAdd, mnuEditDelete, mnuEditClear).
+// Connects the commands to their menu items (mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs,
+// mnuEditTitle, mnuEditAdd, mnuEditDelete, mnuEditClear).
 void connectDatabaseCommands(frmMain& window);
 
 // Open's work once a file is chosen, for every way of naming one (the dialog, the command line, a
@@ -18,8 +18,10 @@ void connectDatabaseCommands(frmMain& window);
 void openDatabaseFile(frmMain& window, const std::string& path);
 
 // Stores the board and saves the open database before the user leaves it. A failed save has been
-// explained; the user is then asked whether to go on anyway (`goOnQuestion`, under `title`), since
-// the changes since the last save would be lost. True when the user may go on.
-bool saveBeforeLeaving(frmMain& window, const std::string& goOnQuestion, const std::string& title);
+// explained; the user then chooses, under `title`, between Save As, going on anyway (`goOnAnswer`,
+// the button that does `leaving`, e.g. "exit the puzzle editor"), losing the changes since the last
+// save, and Cancel. True when the user may go on.
+bool saveBeforeLeaving(frmMain& window, const std::string& leaving, const std::string& goOnAnswer,
+                       const std::string& title);
 
 } // namespace quorbix

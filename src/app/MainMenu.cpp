@@ -8,7 +8,8 @@
 namespace quorbix {
 namespace {
 
-// In menu-bar order: a menu, then its items; "-" is a separator.
+// In menu-bar order: a menu, then its items; "-" is a separator. Items added since the first set take
+// access keys that no other item of their menu uses.
 struct MenuEntry {
     const char* name;
     const char* caption;
@@ -22,14 +23,15 @@ constexpr MenuEntry kMenuBar[] = {
     {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
     {"mnuFileSep1", "-"},
     {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
+    {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},
     {"mnuFileSepTransfer", "-"},
     {"mnuFileImport", "&Import Puzzles..."},
     {"mnuFileExport", "&Export Puzzles..."},
     {"mnuFileSep2", "-"},
     {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
     {"mnuEdit", "&Edit", nullptr, true},
-    {"mnuEditUndo", "&Undo", "Ctrl+Z"},
-    {"mnuEditRedo", "&Redo", "Ctrl+Y"},
+    {"mnuEditUndo", "U&ndo", "Ctrl+Z"},
+    {"mnuEditRedo", "Red&o", "Ctrl+Y"},
     {"mnuEditSep0", "-"},
     {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
     {"mnuEditSep1", "-"},
@@ -49,7 +51,10 @@ constexpr MenuEntry kMenuBar[] = {
     {"mnuEditSep5", "-"},
     {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
     {"mnuEditSep6", "-"},
-    {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
+    {"mnuEditLayout", "Lay Out &Phrase...", "Ctrl+P"},
+    {"mnuEditSep7", "-"},
+    {"mnuEditFind", "&Find Puzzle...", "Ctrl+F"},
+    {"mnuEditGoTo", "&Go To Puzzle...", "Ctrl+G"},
     {"mnuHelp", "&Help", nullptr, true},
     {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
     {"mnuHelpSep1", "-"},

@@ -16,8 +16,8 @@ inline constexpr std::array<const char*, 13> kEditingCommands = {
 };
 
 // Editing commands added since, enabled after those thirteen.
-inline constexpr std::array<const char*, 3> kLaterEditingCommands = {"mnuEditLayout", "mnuFileImport",
-                                                                    "mnuFileExport"};
+inline constexpr std::array<const char*, 6> kLaterEditingCommands = {
+    "mnuEditLayout", "mnuFileSaveAs", "mnuFileImport", "mnuFileExport", "mnuEditFind", "mnuEditGoTo"};
 
 void buildMainMenu(QMainWindow& window);
 

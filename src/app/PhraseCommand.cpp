@@ -32,23 +32,28 @@ std::variant<Board, std::string> layoutTyped(const std::string& utf8) {
     return std::get<Board>(std::move(laid));
 }
 
+// The prompt comes back after an error with the text as typed, for the user to mend.
 void mnuEditLayoutClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
-    const std::string answer =
-        dialogs.InputBox(kPrompt, kTitle, cp1252::BytesToUtf8(BoardPhrase(window.readBoard())));
-    if (answer.empty()) {
+    std::string offered = cp1252::BytesToUtf8(BoardPhrase(window.readBoard()));
+    for (;;) {
+        std::string answer = dialogs.InputBox(kPrompt, kTitle, offered);
+        if (answer.empty()) {
+            return;
+        }
+        const auto laid = layoutTyped(answer);
+        if (const auto* reason = std::get_if<std::string>(&laid)) {
+            dialogs.MsgBox(*reason, MsgBoxStyle::Exclamation, kTitle);
+            offered = std::move(answer);
+            continue;
+        }
+        window.editBoard(window.commandName("mnuEditLayout"), [&laid](Board& board) {
+            std::string category = std::move(board.category);
+            board = std::get<Board>(laid);
+            board.category = std::move(category);
+        });
         return;
     }
-    const auto laid = layoutTyped(answer);
-    if (const auto* reason = std::get_if<std::string>(&laid)) {
-        dialogs.MsgBox(*reason, MsgBoxStyle::Exclamation, kTitle);
-        return;
-    }
-    window.editBoard(window.commandName("mnuEditLayout"), [&laid](Board& board) {
-        std::string category = std::move(board.category);
-        board = std::get<Board>(laid);
-        board.category = std::move(category);
-    });
 }
 
 } // namespace

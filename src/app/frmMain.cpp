@@ -12,6 +12,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeysFirst.h"
 #include "app/PhraseCommand.h"
+#include "app/PuzzleListCommands.h"
 #include "app/PuzzleTransfer.h"
 #include "app/TextBytes.h"
 #include "app/Twips.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -58,6 +60,24 @@ protected:
         QScrollBar::initStyleOption(option);
         option->pageStep = singleStep();
     }
+
+    // Styles draw no focus mark on a scroll bar, yet keyboard users need to see when Tab reaches it.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        QStyleOptionSlider slider;
+        initStyleOption(&slider);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect = style()
+                        ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarGroove, this)
+                        .adjusted(1, 1, -1, -1);
+        mark.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    }
 };
 
 QLabel* makeLabel(QWidget& parent, const char* name, const QString& caption, const QRect& place) {
@@ -90,6 +110,7 @@ frmMain::frmMain(EditorApp& app) : m_app(app) {
     connectEditCommands(*this);
     connectHelpMenu(*this);
     connectPhraseCommand(*this);
+    connectPuzzleListCommands(*this);
     connectPuzzleTransfer(*this);
     loadForm();
 }
@@ -293,7 +314,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!saveBeforeLeaving(*this, "Exit the puzzle editor anyway?", kExitTitle)) {
+    if (!saveBeforeLeaving(*this, "exit the puzzle editor", "E&xit Anyway", kExitTitle)) {
         event->ignore();
         return;
     }

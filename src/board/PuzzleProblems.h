@@ -23,7 +23,6 @@ struct PuzzleProblems {
     // as Windows-1252 bytes: a row's as the board shows it (upper case), the category's as it stands.
     std::string untypeable;
 
-    bool any() const { return blank || noCategory || sameAs != 0 || !untypeable.empty(); }
     bool operator==(const PuzzleProblems&) const = default;
 };
 

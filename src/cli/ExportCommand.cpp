@@ -28,7 +28,7 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     const auto written = interchange::writePuzzles(std::get<PuzzleDatabase>(opened), options.format);
     if (const auto* error = std::get_if<interchange::OutputError>(&written)) {
         err << "quorbix-pdb: " << error->message << "; "
-            << (options.output.empty() ? "nothing was written"
+            << (toStandardOutput ? "nothing was written"
                                        : Shown("\"" + options.output + "\" was not written"))
             << ". JSON and CSV hold every puzzle.\n";
         return ExitCode::Failed;

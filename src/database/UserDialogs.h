@@ -2,7 +2,9 @@
 // Every message box, input box and file dialog goes through this interface, so that the core can
 // talk to the user without a toolkit and tests can script the answers.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quorbix {
 
@@ -24,7 +26,7 @@ struct FileDialogSetup {
     std::string DialogTitle;
     std::string Filter;          // "Description|pattern|Description|pattern"
     int FilterIndex = 1;         // 1-based
-    std::string InitialFolder;   // empty: the toolkit's choice
+    std::string InitialFolder;   // empty: the dialog's choice (the folder it showed last)
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
     // A name typed without an extension gets the one of the filter chosen (its first pattern's).
     bool AddsFilterExtension = false;
@@ -40,6 +42,11 @@ public:
                                  const std::string& defaultText) = 0;
     // Returns the chosen path, or "" when the user cancels.
     virtual std::string ShowOpen(const FileDialogSetup& setup) = 0;
+    // A question whose answers are not Yes and No: one button per answer, in order ("&" marks an
+    // access key), the first the default and the last the one Escape or the close box chooses.
+    // Returns the index of the answer chosen.
+    virtual std::size_t AskChoice(const std::string& text, const std::string& title,
+                                  const std::vector<std::string>& answers) = 0;
 };
 
 } // namespace quorbix

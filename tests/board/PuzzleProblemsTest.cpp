@@ -100,7 +100,6 @@ TEST(PuzzleProblems, InWords) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProblemWords(c.problems), c.words);
-        EXPECT_EQ(c.problems.any(), *c.words != '\0') << c.words;
     }
 }
 

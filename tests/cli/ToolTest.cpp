@@ -234,14 +234,14 @@ TEST(Tool, NamesThatAreNotRegularFilesAreRefused) {
 TEST(Tool, StandardOutputCanBeNamedAsAnOutput) {
     TempFolder folder;
     const std::string database = DataFile("three-puzzles.pdb");
-    const std::string expected = RunBinary({"export", database, "--format", "text"}).out;
+    const std::string expected = RunBinary({"export", database, "--format", "csv"}).out;
     ASSERT_FALSE(expected.empty());
     for (const std::string name : {"-", "/dev/stdout"}) {
         SCOPED_TRACE(name);
         // Into a pipe, as a script would use it.
         const std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " +
                                     ShellQuoted(QUORBIX_PDB) + " export " + ShellQuoted(database) +
-                                    " --format text -o " + name + " | cat > " +
+                                    " --format csv -o " + name + " | cat > " +
                                     ShellQuoted(folder.file("piped"));
         ASSERT_EQ(std::system(command.c_str()), 0);
         EXPECT_EQ(ReadBytes(folder.file("piped")),

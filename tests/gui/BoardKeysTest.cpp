@@ -364,7 +364,8 @@ TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox) {
         {"mnuEditLineLeft", Qt::Key_L, ctrl},   {"mnuEditLineCenter", Qt::Key_C, ctrl},
         {"mnuEditLineRight", Qt::Key_R, ctrl},  {"mnuEditShiftUp", Qt::Key_U, ctrl},
         {"mnuEditShiftDown", Qt::Key_D, ctrl},  {"mnuEditClear", Qt::Key_E, ctrl},
-        {"mnuEditLayout", Qt::Key_P, ctrl},     {"mnuHelpHelp", Qt::Key_F1, {}},
+        {"mnuEditLayout", Qt::Key_P, ctrl},     {"mnuEditFind", Qt::Key_F, ctrl},
+        {"mnuEditGoTo", Qt::Key_G, ctrl},       {"mnuHelpHelp", Qt::Key_F1, {}},
         {"mnuHelpAboutEditor", Qt::Key_F2, {}}, {"mnuHelpAboutQuorbix", Qt::Key_F3, {}},
     };
     QLineEdit* box = window.txtCategory();

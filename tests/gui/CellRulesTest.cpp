@@ -193,7 +193,7 @@ TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheDatabaseCannotHold) 
     QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9mega 2"));
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2")); // digits and lower case as pasted
-    EXPECT_EQ(window.action("mnuEditUndo")->text(), "&Undo Paste");
+    EXPECT_EQ(window.action("mnuEditUndo")->text(), "U&ndo Paste");
 
     // Not limited while pasting; cut to 15 characters when stored.
     QApplication::clipboard()->setText("abcdefghij");

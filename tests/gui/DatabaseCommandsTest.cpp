@@ -1,6 +1,7 @@
 #include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "WindowTest.h"
+#include "app/TextBytes.h"
 #include "database/DatabaseFiles.h"
 #include "database/FileAccess.h"
 #include "text/Windows1252.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 
 #include <array>
 #include <filesystem>
@@ -160,10 +160,6 @@ protected:
         return std::get<DecodedDatabase>(std::move(read));
     }
 
-    static std::string documentsFolder() {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-    }
-
     // A message box call; its text is checked when one is given.
     void expectCall(std::size_t index, int style, const std::string& title,
                     const std::string& text = {}) const {
@@ -200,8 +196,8 @@ TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven) {
         EXPECT_EQ(setup.Filter, kFilter);
         EXPECT_EQ(setup.FilterIndex, 1);
         EXPECT_TRUE(setup.MayNameNewFile);
-        // First among the user's documents, later where the open database lives.
-        EXPECT_EQ(setup.InitialFolder, i == 0 ? documentsFolder() : folder.path().string());
+        // First where the dialog was last, later where the open database lives.
+        EXPECT_EQ(setup.InitialFolder, i == 0 ? "" : folder.path().string());
         const DialogCall& prompt = dialogs.calls()[1];
         EXPECT_EQ(prompt.kind, DialogCall::Kind::InputBox);
         EXPECT_EQ(prompt.text, kTitlePrompt);
@@ -390,7 +386,7 @@ TEST_F(DatabaseCommandsTest, OpenShowsPuzzleOneAfterSavingTheDatabaseOpenSoFar) 
     EXPECT_EQ(setup.Filter, kFilter);
     EXPECT_EQ(setup.FilterIndex, 1);
     EXPECT_FALSE(setup.MayNameNewFile);
-    EXPECT_EQ(setup.InitialFolder, documentsFolder());
+    EXPECT_EQ(setup.InitialFolder, "");
     EXPECT_EQ(ReadBytes(three), threeBytes);
     EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
     expectShown(1, 3);
@@ -481,15 +477,20 @@ TEST_F(DatabaseCommandsTest, OpenAsksBeforeDroppingWorkThatCouldNotBeSaved) {
     const std::string other = copyFixture("full-255-puzzles.pdb");
     const WindowState before = state();
 
-    dialogs.choose(other).answer(MsgBoxAnswer::No);
+    dialogs.choose(other).pick("Cancel");
     run("mnuFileOpen");
 
     ASSERT_EQ(dialogs.calls().size(), 4u);
     expectCall(1, MsgBoxStyle::Exclamation, "Warning");
     expectCall(2, MsgBoxStyle::Critical, "Notice");
-    expectCall(3, MsgBoxStyle::QuestionDefaultNo, "Confirm",
-               "The puzzle database could not be saved.  Open the other puzzle database anyway?  "
-               "Your changes since the last save will be lost.");
+    const DialogCall& question = dialogs.calls()[3];
+    EXPECT_EQ(question.kind, DialogCall::Kind::AskChoice);
+    EXPECT_EQ(question.text,
+              "The puzzle database could not be saved.  Save it under another name or in another "
+              "folder, or open the other puzzle database anyway?  Your changes since the last "
+              "save would then be lost.");
+    EXPECT_EQ(question.title, "Confirm");
+    EXPECT_EQ(question.answers, (std::vector<std::string>{"Save &As...", "&Open Anyway", "Cancel"}));
     // The board went into its puzzle before the save; that is all that moved.
     EXPECT_EQ(puzzle(2).Row1.view(), "*q  the cat  * ");
     WindowState stored = before;
@@ -497,7 +498,7 @@ TEST_F(DatabaseCommandsTest, OpenAsksBeforeDroppingWorkThatCouldNotBeSaved) {
     expectUnchanged(stored);
 
     dialogs.clearCalls();
-    dialogs.choose(other).answer(MsgBoxAnswer::Yes);
+    dialogs.choose(other).pick("&Open Anyway");
     run("mnuFileOpen");
 
     EXPECT_EQ(dialogs.calls().size(), 4u);
@@ -555,6 +556,183 @@ TEST_F(DatabaseCommandsTest, SaveThatFailsReportsNoSuccess) {
     EXPECT_EQ(puzzle(1).Row1.view(), "*q           * ");
 }
 
+TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeeps) {
+    const std::string original = copyFixture("three-puzzles.pdb");
+    const auto originalBytes = ReadBytes(original);
+    openWithCommand(original);
+    showAndEdit(2, 0, "Q");
+    fs::create_directory(folder.path() / "elsewhere");
+    const std::string copy = folder.file("elsewhere/copy.pdb");
+
+    dialogs.clearCalls();
+    dialogs.choose(folder.file("elsewhere/copy")); // typed without its extension
+    run("mnuFileSaveAs");
+
+    ASSERT_EQ(dialogs.calls().size(), 3u);
+    const FileDialogSetup& setup = dialogs.calls()[0].fileSetup;
+    EXPECT_EQ(setup.DialogTitle, "Save Puzzle Database As");
+    EXPECT_EQ(setup.Filter, kFilter);
+    EXPECT_EQ(setup.FilterIndex, 1);
+    EXPECT_TRUE(setup.MayNameNewFile);
+    EXPECT_EQ(setup.InitialFolder, folder.path().string());
+    expectCall(1, MsgBoxStyle::Exclamation, "Warning");
+    EXPECT_NE(dialogs.calls()[1].text.find("\"" + copy + "\""), std::string::npos) << "names the new file";
+    expectCall(2, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
+    EXPECT_EQ(puzzle(2).Row1.view(), "*q  the cat  * ");
+    EXPECT_EQ(ReadBytes(copy), EncodeDatabase(app.database().Header, app.database().Puzzles));
+    EXPECT_EQ(ReadBytes(original), originalBytes);
+    EXPECT_EQ(app.database().DatabasePath, copy);
+    EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
+    expectShown(2, 3);
+
+    // From now on Save writes the new file, and the dialogs open beside it.
+    showAndEdit(3, 0, "Z");
+    run("mnuFileSave");
+    EXPECT_EQ(readBack(copy).puzzles.at(2).Row1.view(), "*z           * ");
+    EXPECT_EQ(ReadBytes(original), originalBytes);
+    dialogs.clearCalls();
+    dialogs.choose("");
+    run("mnuFileSaveAs");
+    EXPECT_EQ(dialogs.lastCall().fileSetup.InitialFolder, folder.file("elsewhere"));
+}
+
+struct SaveAsRefusedCase {
+    const char* name;
+    bool chooseExisting; // else cancel the dialog
+};
+
+class SaveAsEndingWithoutWriting : public DatabaseCommandsTest,
+                                   public ::testing::WithParamInterface<SaveAsRefusedCase> {};
+
+TEST_P(SaveAsEndingWithoutWriting, ChangesNothing) {
+    const std::string open = copyFixture("three-puzzles.pdb");
+    const std::string other = copyFixture("full-255-puzzles.pdb");
+    const auto openBytes = ReadBytes(open);
+    const auto otherBytes = ReadBytes(other);
+    openWithCommand(open);
+    showAndEdit(2, 0, "Q");
+    const WindowState before = state();
+
+    dialogs.clearCalls();
+    if (GetParam().chooseExisting) {
+        dialogs.choose(other).answer(MsgBoxAnswer::No);
+    } else {
+        dialogs.choose("");
+    }
+    run("mnuFileSaveAs");
+
+    if (GetParam().chooseExisting) {
+        ASSERT_EQ(dialogs.calls().size(), 2u);
+        expectCall(1, MsgBoxStyle::QuestionDefaultNo, "Confirm",
+                   "The file named \"" + other + "\" already exists.\r\n\r\nDo you wish to overwrite it?");
+    } else {
+        EXPECT_EQ(dialogs.calls().size(), 1u);
+    }
+    expectUnchanged(before);
+    EXPECT_EQ(ReadBytes(open), openBytes);
+    EXPECT_EQ(ReadBytes(other), otherBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveAsEndingWithoutWriting,
+                         ::testing::Values(SaveAsRefusedCase{"Cancelled", false},
+                                           SaveAsRefusedCase{"OverwriteAnsweredNo", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseCommandsTest, SaveAsOverAnExistingFileReplacesItOnYes) {
+    const std::string open = copyFixture("three-puzzles.pdb");
+    const std::string other = copyFixture("full-255-puzzles.pdb");
+    openWithCommand(open);
+    window.hscPuzzle()->setValue(3);
+    window.txtCategory()->setText("Misc");
+    cell(0)->setText("Z");
+
+    dialogs.clearCalls();
+    dialogs.choose(other).answer(MsgBoxAnswer::Yes);
+    run("mnuFileSaveAs");
+
+    ASSERT_EQ(dialogs.calls().size(), 3u);
+    expectCall(1, MsgBoxStyle::QuestionDefaultNo, "Confirm");
+    expectCall(2, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
+    EXPECT_EQ(ReadBytes(other), EncodeDatabase(app.database().Header, app.database().Puzzles));
+    EXPECT_EQ(readBack(other).puzzles.size(), 3u);
+    EXPECT_EQ(app.database().DatabasePath, other);
+}
+
+TEST_F(DatabaseCommandsTest, SaveAsThatFailsChangesNothingButTheMessage) {
+    const std::string open = copyFixture("three-puzzles.pdb");
+    const auto openBytes = ReadBytes(open);
+    openWithCommand(open);
+    showAndEdit(2, 0, "Q");
+    const WindowState before = state();
+    const std::string target = folder.file("no-such-folder/copy.pdb");
+
+    dialogs.clearCalls();
+    dialogs.choose(target);
+    run("mnuFileSaveAs");
+
+    ASSERT_EQ(dialogs.calls().size(), 3u); // the dialog, the warning about puzzle 3, the failure
+    expectCall(2, MsgBoxStyle::Critical, "Notice");
+    EXPECT_EQ(
+        dialogs.calls()[2].text.rfind("The puzzle database could not be saved to \"" + target + "\": ", 0),
+        0u)
+        << dialogs.calls()[2].text;
+    // The board went into its puzzle before the save; that is all that moved.
+    WindowState stored = before;
+    stored.puzzles = app.database().Puzzles;
+    expectUnchanged(stored);
+    EXPECT_EQ(ReadBytes(open), openBytes);
+    EXPECT_FALSE(FileExists(target));
+}
+
+struct FileNameCase {
+    const char* name;
+    const char* command;
+    std::string typed;   // in the test's folder
+    std::string written; // in the test's folder
+    bool exists;         // a file of the written name is there already
+};
+
+class FileNameTyped : public DatabaseCommandsTest, public ::testing::WithParamInterface<FileNameCase> {};
+
+TEST_P(FileNameTyped, GetsPdbWhenItHasNoExtension) {
+    openWithCommand(copyFixture("three-puzzles.pdb"));
+    const bool isNew = std::string(GetParam().command) == "mnuFileNew";
+    const std::string written = folder.file(GetParam().written);
+    if (GetParam().exists) {
+        WriteBytes(written, {1, 2, 3});
+    }
+
+    dialogs.clearCalls();
+    dialogs.choose(folder.file(GetParam().typed));
+    if (GetParam().exists) {
+        dialogs.answer(MsgBoxAnswer::No);
+    } else if (isNew) {
+        dialogs.type("Named");
+    }
+    run(GetParam().command);
+
+    if (GetParam().exists) {
+        // The question names the file that would be replaced, not the name as typed.
+        expectCall(1, MsgBoxStyle::QuestionDefaultNo, "Confirm",
+                   "The file named \"" + written + "\" already exists.\r\n\r\nDo you wish to overwrite it?");
+        EXPECT_EQ(ReadBytes(written), (std::vector<std::uint8_t>{1, 2, 3}));
+    } else {
+        EXPECT_EQ(app.database().DatabasePath, written);
+        EXPECT_EQ(readBack(written).puzzles.size(), isNew ? 1u : 3u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNameTyped,
+    ::testing::Values(FileNameCase{"NewBare", "mnuFileNew", "fresh", "fresh.pdb", false},
+                      FileNameCase{"NewWithOtherExtension", "mnuFileNew", "fresh.db", "fresh.db", false},
+                      FileNameCase{"NewBareNameOfAnExistingFile", "mnuFileNew", "taken", "taken.pdb", true},
+                      FileNameCase{"SaveAsBare", "mnuFileSaveAs", "copy", "copy.pdb", false},
+                      FileNameCase{"SaveAsWithPdb", "mnuFileSaveAs", "copy.pdb", "copy.pdb", false},
+                      FileNameCase{"SaveAsBareNameOfAnExistingFile", "mnuFileSaveAs", "taken", "taken.pdb",
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnoresBlankAnswers) {
     const std::string path = copyFixture("three-puzzles.pdb");
     const auto bytes = ReadBytes(path);
@@ -593,17 +771,40 @@ TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleKeepsAtMost31CharactersAndIgnore
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Editing - " + c.caption));
     }
 
-    // A character the file cannot hold is named, never stored as something else.
-    dialogs.clearCalls();
-    dialogs.type("Caf\xC3\xA9 M\xC3\xBC\xC3\x9F \xCE\xA9mega");
-    run("mnuEditTitle");
-    ASSERT_EQ(dialogs.calls().size(), 2u);
-    expectCall(1, MsgBoxStyle::Exclamation, "Edit Database Title",
-               "The title cannot hold \"\xCE\xA9\" (character 10 of the title): a puzzle database keeps only "
-               "the characters of the Windows-1252 code page.  The title was not changed.");
-    EXPECT_EQ(app.database().Header.name.view(), cafeStored);
-    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Editing - " + cafeTyped));
     EXPECT_EQ(ReadBytes(path), bytes); // until the next save
+}
+
+TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleNamesACharacterTheFileCannotHoldAndAsksAgain) {
+    const std::string path = copyFixture("three-puzzles.pdb");
+    const auto bytes = ReadBytes(path);
+    openWithCommand(path);
+    const std::string omega = "Caf\xC3\xA9 M\xC3\xBC\xC3\x9F \xCE\xA9mega"; // the capital omega has no byte
+    const std::string refused =
+        "The title cannot hold \"\xCE\xA9\" (character 10 of the title): a puzzle database keeps only the "
+        "characters of the Windows-1252 code page.  Please change it or leave it out.";
+    struct Case {
+        std::string secondAnswer;
+        std::string stored; // Header.name, 32 bytes
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", "Three Puzzles" + std::string(19, ' ')}, // cancelled the second time: nothing changes
+             {"Caf\xC3\xA9 M\xC3\xBC\xC3\x9F Omega", "Caf\xE9 M\xFC\xDF Omega" + std::string(18, ' ')},
+         }) {
+        SCOPED_TRACE("then \"" + c.secondAnswer + "\"");
+        dialogs.clearCalls();
+        dialogs.type(omega).type(c.secondAnswer);
+        run("mnuEditTitle");
+
+        ASSERT_EQ(dialogs.calls().size(), 3u);
+        expectCall(1, MsgBoxStyle::Exclamation, "Edit Database Title", refused);
+        const DialogCall& again = dialogs.calls()[2];
+        EXPECT_EQ(again.kind, DialogCall::Kind::InputBox);
+        EXPECT_EQ(again.text, kTitlePrompt);
+        EXPECT_EQ(again.defaultText, omega); // as typed, for the user to mend
+        EXPECT_EQ(app.database().Header.name.view(), c.stored);
+        EXPECT_EQ(window.windowTitle(), "Editing - " + textFromBytes(TrimSpaces(c.stored)));
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 TEST_F(DatabaseCommandsTest, AddAppendsABlankPuzzleUpTo254ThenRefuses) {

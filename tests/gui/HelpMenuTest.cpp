@@ -1,7 +1,7 @@
-#include "app/AboutPictures.h"
 #include "BrowserCatcher.h"
-#include "app/WebAddresses.h"
 #include "WindowTest.h"
+#include "app/AboutPictures.h"
+#include "app/WebAddresses.h"
 #include "app/frmAbout.h"
 #include "app/frmAboutQuorbix.h"
 
@@ -75,6 +75,10 @@ bool everyPixel(const QImage& image, const std::function<bool(QColor)>& test) {
         }
     }
     return true;
+}
+
+bool anyPixel(const QImage& image, const std::function<bool(QColor)>& test) {
+    return !everyPixel(image, [&test](QColor colour) { return !test(colour); });
 }
 
 struct AboutCase {
@@ -167,7 +171,6 @@ protected:
         EXPECT_EQ(link->geometry(), QRect(8, 192, 239, 13));
         expectFont(link, "MS Sans Serif", 8.25, false, false);
         EXPECT_TRUE(link->font().underline());
-        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         EXPECT_TRUE(link->alignment().testFlag(Qt::AlignHCenter));
 
         auto* ok = child<QPushButton>(box, "cmdOK");
@@ -358,6 +361,25 @@ TEST(AboutPictures, AreBlackAndWhiteAtEveryPixelRatioAndDifferFromEachOther) {
             EXPECT_LT(black, pixels / 2);
         }
         EXPECT_NE(editor, game);
+    }
+}
+
+TEST_F(HelpMenuTest, AboutBoxLinksTakeThePalettesLinkColour) {
+    // The light theme's blue, and a light blue that reads on a dark theme.
+    for (const QColor linkColour : {QColor(0, 0, 255), QColor(0x8a, 0xb4, 0xf8)}) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Link, linkColour);
+        frmAbout editorBox(window);
+        frmAboutQuorbix gameBox(window);
+        for (QDialog* box : std::initializer_list<QDialog*>{&editorBox, &gameBox}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + linkColour.name().toStdString());
+            box->setPalette(palette);
+            const QImage drawn = box->findChild<QLabel*>("lblLink")->grab().toImage();
+            // The underline is drawn solid in the text's colour.
+            EXPECT_TRUE(anyPixel(drawn, [&](QColor colour) { return colour.rgb() == linkColour.rgb(); }));
+        }
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 24);
+    EXPECT_EQ(commands, 27);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -90,14 +90,15 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
         {"mnuFileSep1", "-", ""},
         {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
+        {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},
         {"mnuFileSepTransfer", "-", ""},
         {"mnuFileImport", "&Import Puzzles...", ""},
         {"mnuFileExport", "&Export Puzzles...", ""},
         {"mnuFileSep2", "-", ""},
         {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
         {"mnuEdit", "&Edit", ""},
-        {"mnuEditUndo", "&Undo", "Ctrl+Z"},
-        {"mnuEditRedo", "&Redo", "Ctrl+Y"},
+        {"mnuEditUndo", "U&ndo", "Ctrl+Z"},
+        {"mnuEditRedo", "Red&o", "Ctrl+Y"},
         {"mnuEditSep0", "-", ""},
         {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
         {"mnuEditSep1", "-", ""},
@@ -117,7 +118,10 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEditSep5", "-", ""},
         {"mnuEditClear", "C&lear Current Puzzle", "Ctrl+E"},
         {"mnuEditSep6", "-", ""},
-        {"mnuEditLayout", "Lay &Out Phrase...", "Ctrl+P"},
+        {"mnuEditLayout", "Lay Out &Phrase...", "Ctrl+P"},
+        {"mnuEditSep7", "-", ""},
+        {"mnuEditFind", "&Find Puzzle...", "Ctrl+F"},
+        {"mnuEditGoTo", "&Go To Puzzle...", "Ctrl+G"},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
         {"mnuHelpSep1", "-", ""},
@@ -224,6 +228,22 @@ TEST_F(MainWindowTest, TabWalksCellsCategoryAndScrollBarAndAccessKeysReachTheirB
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
+}
+
+TEST_F(MainWindowTest, ScrollBarShowsAFocusMarkWhenTabReachesIt) {
+    openFixture("three-puzzles.pdb");
+    showActive();
+    QScrollBar* scroll = window.hscPuzzle();
+    window.txtCategory()->setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = scroll->grab().toImage();
+
+    QTest::keyClick(window.txtCategory(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), scroll);
+    const QImage focused = scroll->grab().toImage();
+
+    EXPECT_TRUE(focused != unfocused) << "no focus mark";
+    QTest::keyClick(scroll, Qt::Key_Tab);
+    EXPECT_TRUE(scroll->grab().toImage() == unfocused) << "the mark stays after the focus has left";
 }
 
 TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing) {
@@ -352,6 +372,74 @@ TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252) {
     EXPECT_EQ(window.readBoard(), Board::Blank());
 }
 
+// The menus and items that had their captions, access keys included, from the start.
+const std::set<QString> kFirstMenuItems = {
+    "mnuFile",
+    "mnuFileNew",
+    "mnuFileOpen",
+    "mnuFileSave",
+    "mnuFileExit",
+    "mnuEdit",
+    "mnuEditTitle",
+    "mnuEditAdd",
+    "mnuEditDelete",
+    "mnuEditLineLeft",
+    "mnuEditLineCenter",
+    "mnuEditLineRight",
+    "mnuEditLeft",
+    "mnuEditCenter",
+    "mnuEditRight",
+    "mnuEditShiftUp",
+    "mnuEditShiftDown",
+    "mnuEditClear",
+    "mnuHelp",
+    "mnuHelpHelp",
+    "mnuHelpAboutEditor",
+    "mnuHelpAboutQuorbix",
+};
+
+struct MenuEntryShown {
+    QString name;
+    QString caption;
+};
+
+// The entries that one press of an access key chooses among: the menu bar's menus, or one menu's items.
+void collectMenuLevels(const QList<QAction*>& actions, std::vector<std::vector<MenuEntryShown>>& levels) {
+    std::vector<MenuEntryShown> level;
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        if (const QMenu* menu = action->menu()) {
+            level.push_back({menu->objectName(), menu->title()});
+            collectMenuLevels(menu->actions(), levels);
+        } else {
+            level.push_back({action->objectName(), action->text()});
+        }
+    }
+    levels.push_back(level);
+}
+
+TEST_F(MainWindowTest, EveryAddedMenuItemHasAnAccessKeyNoOtherItemOfItsMenuUses) {
+    std::vector<std::vector<MenuEntryShown>> levels;
+    collectMenuLevels(window.menuBar()->actions(), levels);
+    for (const auto& level : levels) {
+        for (const MenuEntryShown& added : level) {
+            if (kFirstMenuItems.count(added.name) == 1) {
+                continue;
+            }
+            const std::string key = QKeySequence::mnemonic(added.caption).toString().toStdString();
+            EXPECT_FALSE(key.empty()) << added.name.toStdString() << " has no access key";
+            for (const MenuEntryShown& other : level) {
+                if (other.name != added.name) {
+                    EXPECT_NE(key, QKeySequence::mnemonic(other.caption).toString().toStdString())
+                        << added.caption.toStdString() << " takes the key of " << other.caption.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile) {
     const std::string path = openFixture("three-puzzles.pdb");
     const auto fileBefore = ReadBytes(path);
@@ -406,28 +494,80 @@ TEST_F(MainWindowTest, ExitRightAfterStartWritesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST_F(MainWindowTest, ExitAsksAgainBeforeLosingWorkThatCouldNotBeSaved) {
-    openFixture("three-puzzles.pdb");
-    app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
-    cell(0)->setText("Q");
+class ExitAfterAFailedSave : public MainWindowTest {
+protected:
+    void SetUp() override {
+        openFixture("three-puzzles.pdb");
+        app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
+        cell(0)->setText("Q");
+    }
 
-    dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::No);
+    void expectChoiceAt(std::size_t index) const {
+        ASSERT_LT(index, dialogs.calls().size());
+        const DialogCall& question = dialogs.calls()[index];
+        EXPECT_EQ(question.kind, DialogCall::Kind::AskChoice);
+        EXPECT_EQ(question.text, "The puzzle database could not be saved.  Save it under another name or in "
+                                 "another folder, or exit the puzzle editor anyway?  Your changes since the "
+                                 "last save would then be lost.");
+        EXPECT_EQ(question.title, kExitTitle);
+        EXPECT_EQ(question.answers, (std::vector<std::string>{"Save &As...", "E&xit Anyway", "Cancel"}));
+    }
+};
+
+TEST_F(ExitAfterAFailedSave, CancelKeepsTheWindowAndTheWork) {
+    dialogs.answer(MsgBoxAnswer::Yes).pick("Cancel");
     EXPECT_FALSE(window.close());
     EXPECT_EQ(endCalls, 0);
     EXPECT_NE(app.AppMonitors(), nullptr);
-    ASSERT_EQ(dialogs.calls().size(), 4u); // question, warning, the failure, the second question
+    ASSERT_EQ(dialogs.calls().size(), 4u); // question, warning, the failure, the choice
     EXPECT_EQ(dialogs.calls()[2].style, MsgBoxStyle::Critical);
-    const DialogCall& second = dialogs.calls()[3];
-    EXPECT_EQ(second.text, "The puzzle database could not be saved.  Exit the puzzle editor anyway?  "
-                           "Your changes since the last save will be lost.");
-    EXPECT_EQ(second.style, MsgBoxStyle::QuestionDefaultNo);
-    EXPECT_EQ(second.title, kExitTitle);
+    expectChoiceAt(3);
     EXPECT_EQ(cell(0)->text(), "Q");
+}
 
-    dialogs.clearCalls();
-    dialogs.answer(MsgBoxAnswer::Yes).answer(MsgBoxAnswer::Yes);
+TEST_F(ExitAfterAFailedSave, ExitAnywayEndsWithoutWritingAnything) {
+    const std::string fixture = folder.file("three-puzzles.pdb");
+    const auto fixtureBytes = ReadBytes(fixture);
+    dialogs.answer(MsgBoxAnswer::Yes).pick("E&xit Anyway");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(endCalls, 1);
+    ASSERT_EQ(dialogs.calls().size(), 4u);
+    expectChoiceAt(3);
+    EXPECT_EQ(ReadBytes(fixture), fixtureBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(ExitAfterAFailedSave, SaveAsKeepsTheWorkInAnotherFileAndEnds) {
+    const std::string kept = folder.file("kept.pdb");
+    // A Save As that is cancelled, or fails too, brings the question back.
+    dialogs.answer(MsgBoxAnswer::Yes)
+        .pick("Save &As...")
+        .choose("")
+        .pick("Save &As...")
+        .choose(folder.file("no-such-folder/kept.pdb"))
+        .pick("Save &As...")
+        .choose(folder.file("kept"));
+
+    EXPECT_TRUE(window.close());
+
+    EXPECT_EQ(endCalls, 1);
+    const std::vector<DialogCall>& calls = dialogs.calls();
+    ASSERT_EQ(calls.size(), 12u);
+    expectChoiceAt(3);
+    EXPECT_EQ(calls[4].kind, DialogCall::Kind::ShowOpen);
+    EXPECT_EQ(calls[4].title, "Save Puzzle Database As");
+    expectChoiceAt(5);
+    EXPECT_EQ(calls[6].kind, DialogCall::Kind::ShowOpen);
+    EXPECT_EQ(calls[7].title, "Warning");
+    EXPECT_EQ(calls[8].style, MsgBoxStyle::Critical);
+    expectChoiceAt(9);
+    EXPECT_EQ(calls[10].kind, DialogCall::Kind::ShowOpen);
+    EXPECT_EQ(calls[11].title, "Warning"); // puzzle 3 is blank, wherever it is saved
+    EXPECT_EQ(app.database().DatabasePath, kept);
+    PuzzleDatabase saved;
+    ASSERT_TRUE(LoadDatabase(saved, kept, dialogs));
+    EXPECT_EQ(saved.Puzzles(1).Row1.view(), "*q           * ");
+    EXPECT_EQ(saved.puzzleCount(), 3);
 }
 
 TEST_F(MainWindowTest, CtrlXInACellAsksTheExitQuestion) {

@@ -57,7 +57,7 @@ TEST_F(PhraseLayoutTest, OffersThePhraseOnTheBoardFoldedIntoOneLine) {
     EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
 }
 
-TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndChangesNothing) {
+TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndOfferedAgainAsTyped) {
     struct Case {
         std::string typed;
         std::string message;
@@ -78,16 +78,29 @@ TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         dialogs.clearCalls();
-        layOut(c.typed);
-        ASSERT_EQ(dialogs.calls().size(), 2u);
-        EXPECT_EQ(dialogs.lastCall().kind, DialogCall::Kind::MsgBox);
-        EXPECT_EQ(dialogs.lastCall().text, c.message);
-        EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
-        EXPECT_EQ(dialogs.lastCall().title, kTitle);
+        dialogs.type(c.typed).type(""); // the second prompt is cancelled
+        window.action("mnuEditLayout")->trigger();
+        ASSERT_EQ(dialogs.calls().size(), 3u);
+        const DialogCall& told = dialogs.calls()[1];
+        EXPECT_EQ(told.kind, DialogCall::Kind::MsgBox);
+        EXPECT_EQ(told.text, c.message);
+        EXPECT_EQ(told.style, MsgBoxStyle::Exclamation);
+        EXPECT_EQ(told.title, kTitle);
+        const DialogCall& again = dialogs.lastCall();
+        EXPECT_EQ(again.kind, DialogCall::Kind::InputBox);
+        EXPECT_EQ(again.text, kPrompt);
+        EXPECT_EQ(again.defaultText, c.typed);
         EXPECT_EQ(window.readBoard(), board);
         expectCurrent(20);
     }
     EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
+
+    // Mended the second time, the phrase is laid out.
+    dialogs.clearCalls();
+    dialogs.type("Route 66").type("Route sixty six");
+    window.action("mnuEditLayout")->trigger();
+    EXPECT_EQ(dialogs.calls().size(), 3u);
+    EXPECT_EQ(rows(), (Rows{"            ", "    ROUTE     ", "  SIXTY SIX   ", "            "}));
 }
 
 TEST_F(PhraseLayoutTest, CtrlPWorksFromTheCategoryBox) {
@@ -101,7 +114,7 @@ TEST_F(PhraseLayoutTest, CtrlPWorksFromTheCategoryBox) {
 
 class EditingCommandsTest : public testing::WindowTest {};
 
-TEST_F(EditingCommandsTest, LayOutPhraseIsEnabledAfterTheThirteenAndUndoRedoOnlyWithAHistory) {
+TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUndoRedoOnlyWithAHistory) {
     std::vector<QString> enabled;
     for (QAction* action : window.findChildren<QAction*>()) {
         QObject::connect(action, &QAction::enabledChanged, action, [&enabled, action](bool on) {

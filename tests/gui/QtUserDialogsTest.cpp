@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -32,6 +35,19 @@ TEST(QtUserDialogsTest, WaitingForABoxThatNeverComesFailsTheTestInsteadOfHanging
         },
         "the box was never shown");
 }
+
+// Dialogs that keep what they remember in the test's own folder, never in the user's settings.
+class OwnSettings {
+public:
+    QtUserDialogs& dialogs() { return *m_dialogs; }
+    // As the editor's next run would find them.
+    void restart() { m_dialogs = std::make_unique<QtUserDialogs>(settingsFile()); }
+
+private:
+    QString settingsFile() const { return QString::fromStdString(m_folder.file("settings.ini")); }
+    testing::TempFolder m_folder;
+    std::unique_ptr<QtUserDialogs> m_dialogs = std::make_unique<QtUserDialogs>(settingsFile());
+};
 
 TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault) {
     struct Case {
@@ -64,7 +80,8 @@ TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose) {
         Qt::Key key;
         int answer;
     };
-    QtUserDialogs dialogs;
+    OwnSettings settings;
+    QtUserDialogs& dialogs = settings.dialogs();
     for (const Case& c : std::vector<Case>{{36, Qt::Key_Return, 6},
                                            {292, Qt::Key_Return, 7},
                                            {36, Qt::Key_Escape, 7},
@@ -78,7 +95,8 @@ TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose) {
 }
 
 TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled) {
-    QtUserDialogs dialogs;
+    OwnSettings settings;
+    QtUserDialogs& dialogs = settings.dialogs();
     whenShown<QInputDialog>([](QInputDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Edit Database Title"));
         EXPECT_EQ(dialog.labelText(), "Please enter the name.\nSecond line.");
@@ -137,7 +155,8 @@ TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled) {
     setup.Filter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
     setup.InitialFolder = folder.path().string();
 
-    QtUserDialogs dialogs;
+    OwnSettings settings;
+    QtUserDialogs& dialogs = settings.dialogs();
     whenShown<QFileDialog>([&](QFileDialog& dialog) {
         dialog.selectFile(QString::fromStdString(chosen));
         static_cast<QDialog&>(dialog).accept(); // as the Open button does
@@ -146,6 +165,117 @@ TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled) {
 
     whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogs.ShowOpen(setup), "");
+}
+
+TEST(QtUserDialogsTest, QuestionWithItsOwnAnswersShowsThemInOrderAndTellsWhichWasChosen) {
+    const std::vector<std::string> answers = {"Save &As...", "E&xit Anyway", "Cancel"};
+    QMessageBox box;
+    setUpChoiceBox(box, "Could not.\r\nWhat now?", "Exit", answers);
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.windowTitle(), "Exit");
+    EXPECT_EQ(box.text(), "Could not.\nWhat now?");
+    QStringList captions;
+    for (QAbstractButton* button : box.buttons()) {
+        captions << button->text();
+    }
+    captions.sort(); // the buttons' order on screen is the style's
+    EXPECT_EQ(captions, QStringList({"Cancel", "E&xit Anyway", "Save &As..."}));
+    EXPECT_EQ(box.defaultButton()->text(), "Save &As...");
+    EXPECT_EQ(box.escapeButton()->text(), "Cancel");
+
+    OwnSettings settings;
+    struct Case {
+        std::function<void(QMessageBox&)> act;
+        std::size_t answer;
+    };
+    const auto click = [](const QString& caption) {
+        return [caption](QMessageBox& shown) {
+            for (QAbstractButton* button : shown.buttons()) {
+                if (button->text() == caption) {
+                    button->click();
+                }
+            }
+        };
+    };
+    for (const Case& c : std::vector<Case>{
+             {[](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_Return); }, 0},
+             {[](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }, 2},
+             {click("E&xit Anyway"), 1},
+             {click("Cancel"), 2},
+             {click("Save &As..."), 0},
+         }) {
+        whenShown<QMessageBox>(c.act);
+        EXPECT_EQ(settings.dialogs().AskChoice("Could not.", "Exit", answers), c.answer);
+    }
+}
+
+TEST(QtUserDialogsTest, InputBoxShowsAWholeBoardOfTextWithoutScrolling) {
+    const QString phrase =
+        QStringLiteral("WHEN IN ROME DO AS THE ROMANS DO, MIND YOUR MANNERS!"); // 52 characters
+    QInputDialog dialog;
+    setUpInputBox(dialog, "Type the puzzle's phrase.", "Lay Out Phrase", phrase.toStdString());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* field = dialog.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->end(false);
+    // With the caret at the end, text too wide for the field would have scrolled its start away.
+    const int middle = field->height() / 2;
+    EXPECT_EQ(field->cursorPositionAt({field->contentsRect().left() + 4, middle}), 0);
+    EXPECT_EQ(field->cursorPositionAt({field->contentsRect().right() - 4, middle}), phrase.size());
+}
+
+// Each column of the dialog's file list, name, size, type and date, wide enough for its text and in
+// sight. The list fills in the background; this waits for it.
+void expectColumnsInFull(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+    QCoreApplication::processEvents();
+    const QHeaderView* header = list->header();
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    for (int column = 0; column < 4; ++column) {
+        const QModelIndex item = list->model()->index(0, column, list->rootIndex());
+        SCOPED_TRACE(item.data().toString().toStdString());
+        EXPECT_FALSE(header->isSectionHidden(column));
+        EXPECT_GE(header->sectionSize(column),
+                  list->itemDelegateForIndex(item)->sizeHint(option, item).width())
+            << "cut short";
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  list->viewport()->width())
+            << "out of sight";
+    }
+}
+
+TEST(QtUserDialogsTest, FileDialogShowsItsColumnsInFullAndRemembersItsSizeAndFolder) {
+    testing::TempFolder folder;
+    const std::string chosen = folder.file("Puzzles for long winter nights.pdb");
+    testing::WriteBytes(chosen, std::vector<std::uint8_t>(20480, 0));
+    FileDialogSetup setup;
+    setup.DialogTitle = "Open Existing Puzzle Database";
+    setup.Filter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
+    setup.InitialFolder = folder.path().string();
+    const QSize chosenSize(1000, 640);
+
+    OwnSettings settings;
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(chosen));
+        expectColumnsInFull(dialog);
+        dialog.resize(chosenSize);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(settings.dialogs().ShowOpen(setup), chosen);
+
+    // The next run opens at the size left, and where the last file was chosen unless told otherwise.
+    settings.restart();
+    setup.InitialFolder.clear();
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.size(), chosenSize);
+        EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(folder.path().string()));
+        dialog.reject();
+    });
+    EXPECT_EQ(settings.dialogs().ShowOpen(setup), "");
 }
 
 } // namespace

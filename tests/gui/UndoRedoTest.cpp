@@ -141,16 +141,16 @@ TEST_F(UndoRedoTest, EditMenuNamesTheStepThatUndoAndRedoTakeBackAndBringAgain) {
     };
     QAction* undo = window.action("mnuEditUndo");
     QAction* redo = window.action("mnuEditRedo");
-    EXPECT_EQ(undo->text(), "&Undo");
+    EXPECT_EQ(undo->text(), "U&ndo");
     for (const Step& step : steps) {
         step.change();
-        EXPECT_EQ(undo->text(), "&Undo " + step.name);
-        EXPECT_EQ(redo->text(), "&Redo");
+        EXPECT_EQ(undo->text(), "U&ndo " + step.name);
+        EXPECT_EQ(redo->text(), "Red&o");
     }
     for (std::size_t i = steps.size(); i-- > 0;) {
         press(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(redo->text(), "&Redo " + steps[i].name);
-        EXPECT_EQ(undo->text(), i > 0 ? "&Undo " + steps[i - 1].name : QString("&Undo"));
+        EXPECT_EQ(redo->text(), "Red&o " + steps[i].name);
+        EXPECT_EQ(undo->text(), i > 0 ? "U&ndo " + steps[i - 1].name : QString("U&ndo"));
     }
 }
 

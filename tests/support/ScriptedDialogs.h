@@ -13,12 +13,13 @@
 namespace quorbix::testing {
 
 struct DialogCall {
-    enum class Kind { MsgBox, InputBox, ShowOpen } kind;
+    enum class Kind { MsgBox, InputBox, ShowOpen, AskChoice } kind = Kind::MsgBox;
     std::string text;  // message text or prompt
     int style = 0;     // message box style
     std::string title; // title, or the file dialog's title
     std::string defaultText;
     FileDialogSetup fileSetup;
+    std::vector<std::string> answers; // the buttons of a question with answers of its own
 };
 
 class ScriptedDialogs : public UserDialogs {
@@ -38,9 +39,14 @@ public:
         m_chosen.push_back(std::move(path));
         return *this;
     }
+    // The answer, by its button's caption, to the next question with answers of its own.
+    ScriptedDialogs& pick(std::string answer) {
+        m_picked.push_back(std::move(answer));
+        return *this;
+    }
 
     int MsgBox(const std::string& text, int style, const std::string& title) override {
-        m_calls.push_back({DialogCall::Kind::MsgBox, text, style, title, {}, {}});
+        record(DialogCall::Kind::MsgBox, text, title).style = style;
         if (style != MsgBoxStyle::Question && style != MsgBoxStyle::QuestionDefaultNo) {
             return MsgBoxAnswer::OK;
         }
@@ -55,13 +61,26 @@ public:
 
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
-        m_calls.push_back({DialogCall::Kind::InputBox, prompt, 0, title, defaultText, {}});
+        record(DialogCall::Kind::InputBox, prompt, title).defaultText = defaultText;
         return next(m_typed, "input box: " + title);
     }
 
     std::string ShowOpen(const FileDialogSetup& setup) override {
-        m_calls.push_back({DialogCall::Kind::ShowOpen, {}, 0, setup.DialogTitle, {}, setup});
+        record(DialogCall::Kind::ShowOpen, {}, setup.DialogTitle).fileSetup = setup;
         return next(m_chosen, "file dialog: " + setup.DialogTitle);
+    }
+
+    std::size_t AskChoice(const std::string& text, const std::string& title,
+                          const std::vector<std::string>& answers) override {
+        record(DialogCall::Kind::AskChoice, text, title).answers = answers;
+        const std::string picked = next(m_picked, "question: " + text);
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            if (answers[i] == picked) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no answer \"" << picked << "\" to: " << text;
+        return answers.size() - 1; // as Escape would
     }
 
     const std::vector<DialogCall>& calls() const { return m_calls; }
@@ -72,12 +91,22 @@ public:
         EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " scripted answer(s) left unused";
         EXPECT_TRUE(m_typed.empty()) << m_typed.size() << " scripted input(s) left unused";
         EXPECT_TRUE(m_chosen.empty()) << m_chosen.size() << " scripted file choice(s) left unused";
+        EXPECT_TRUE(m_picked.empty()) << m_picked.size() << " scripted answer(s) to choose left unused";
         m_answers.clear();
         m_typed.clear();
         m_chosen.clear();
+        m_picked.clear();
     }
 
 private:
+    DialogCall& record(DialogCall::Kind kind, const std::string& text, const std::string& title) {
+        DialogCall& call = m_calls.emplace_back();
+        call.kind = kind;
+        call.text = text;
+        call.title = title;
+        return call;
+    }
+
     static std::string next(std::deque<std::string>& queue, const std::string& what) {
         if (queue.empty()) {
             ADD_FAILURE() << "unscripted " << what;
@@ -91,6 +120,7 @@ private:
     std::deque<int> m_answers;
     std::deque<std::string> m_typed;
     std::deque<std::string> m_chosen;
+    std::deque<std::string> m_picked;
     std::vector<DialogCall> m_calls;
 };
 

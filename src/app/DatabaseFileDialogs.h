@@ -1,0 +1,33 @@
+#pragma once
+// The file dialogs of the database commands: one filter for all, the folder they open in, and for a
+// file about to be written, ".pdb" added to a bare name and the question before an existing file is
+// overwritten.
+
+#include "database/DatabaseFiles.h"
+#include "database/PuzzleDatabase.h"
+#include "database/UserDialogs.h"
+
+#include <optional>
+#include <string>
+
+namespace quorbix {
+
+// Opens where the open database lives; while none is open, the dialog chooses (the folder used last).
+FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile);
+
+struct FileToWrite {
+    std::string path;
+    // Replace only when the user agreed to overwrite the file there; a file that appears under the
+    // name meanwhile is left alone.
+    SaveMode mode = SaveMode::CreateNew;
+};
+
+// The save form of the dialog under `title`; nothing when the user cancelled or would not have the
+// existing file overwritten.
+std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database,
+                                             std::string title);
+
+// The handheld's install tool takes only ".pdb" files, and the dialog's first filter shows no others.
+std::string withDatabaseExtension(const std::string& path);
+
+} // namespace quorbix

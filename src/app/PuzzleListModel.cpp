@@ -1,0 +1,141 @@
+#include "app/PuzzleListModel.h"
+
+#include "app/TextBytes.h"
+#include "board/BoardLayout.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorbix {
+namespace {
+
+// The phrase and category of a row; its problems depend on the other puzzles too.
+void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
+    row.phrase = textFromBytes(RecordPhrase(puzzle));
+    row.category = textFromBytes(TrimSpaces(puzzle.Category.view()));
+}
+
+// The one place where a puzzle's problems become the list's words.
+QString problemText(const PuzzleProblems& problems) {
+    return textFromBytes(ProblemWords(problems));
+}
+
+} // namespace
+
+void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
+    if (puzzles.size() != m_puzzles.size()) {
+        beginResetModel();
+        m_puzzles = std::move(puzzles);
+        m_found = FindProblems(m_puzzles);
+        m_rows.assign(m_puzzles.size(), {});
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            showTexts(m_rows[i], m_puzzles[i]);
+            m_rows[i].problems = problemText(m_found.puzzles[i]);
+        }
+        endResetModel();
+        emit summaryChanged();
+        return;
+    }
+    int first = static_cast<int>(m_puzzles.size());
+    int last = -1;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        if (puzzles[i] != m_puzzles[i]) {
+            m_puzzles[i] = puzzles[i];
+            showTexts(m_rows[i], puzzles[i]);
+            first = std::min(first, static_cast<int>(i));
+            last = static_cast<int>(i);
+        }
+    }
+    findProblems(first, last);
+}
+
+void PuzzleListModel::setPuzzle(std::int16_t number, const PuzzleRecord& puzzle) {
+    const int index = number - 1;
+    if (index < 0 || index >= static_cast<int>(m_puzzles.size()) ||
+        m_puzzles[static_cast<std::size_t>(index)] == puzzle) {
+        return;
+    }
+    m_puzzles[static_cast<std::size_t>(index)] = puzzle;
+    showTexts(m_rows[static_cast<std::size_t>(index)], puzzle);
+    findProblems(index, index);
+}
+
+void PuzzleListModel::findProblems(int changedFirst, int changedLast) {
+    FoundProblems found = FindProblems(m_puzzles);
+    const bool countsChanged = found.counts != m_found.counts;
+    // Announced in runs of neighbouring rows, so that a typed letter costs one notice, or two when
+    // it makes or ends a repeat further down.
+    int runStart = -1;
+    const auto announce = [this, &runStart](int end) {
+        if (runStart >= 0) {
+            emit dataChanged(index(runStart, 0), index(end - 1, ColumnCount - 1));
+            runStart = -1;
+        }
+    };
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        bool changed = row >= changedFirst && row <= changedLast;
+        if (found.puzzles[i] != m_found.puzzles[i]) {
+            m_rows[i].problems = problemText(found.puzzles[i]);
+            changed = true;
+        }
+        if (changed && runStart < 0) {
+            runStart = row;
+        } else if (!changed) {
+            announce(row);
+        }
+    }
+    announce(static_cast<int>(m_rows.size()));
+    m_found = std::move(found);
+    if (countsChanged) {
+        emit summaryChanged();
+    }
+}
+
+QString PuzzleListModel::summary() const {
+    return QString::fromStdString(SummaryLine(m_found.counts));
+}
+
+int PuzzleListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int PuzzleListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PuzzleListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const Row& shown = row(index.row());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        switch (index.column()) {
+        case NumberColumn:
+            return role == Qt::DisplayRole ? QVariant(index.row() + 1) : QVariant();
+        case PhraseColumn:
+            return shown.phrase;
+        case CategoryColumn:
+            return shown.category;
+        case ProblemsColumn:
+            return shown.problems;
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == NumberColumn) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant PuzzleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const QString kHeadings[ColumnCount] = {QStringLiteral("No."), QStringLiteral("Phrase"),
+                                                   QStringLiteral("Category"), QStringLiteral("Problems")};
+    return section >= 0 && section < ColumnCount ? kHeadings[section] : QVariant();
+}
+
+} // namespace quorbix

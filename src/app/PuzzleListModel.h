@@ -1,0 +1,57 @@
+#pragma once
+// The puzzles of the open database as a table for the puzzle list: number, phrase, category and
+// problems in words. It holds a copy of the puzzles, so nothing done to the list reaches the database.
+
+#include "board/PuzzleProblems.h"
+#include "database/PuzzleDatabase.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace quorbix {
+
+class PuzzleListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { NumberColumn, PhraseColumn, CategoryColumn, ProblemsColumn, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Puzzles 1 to n. Rows whose text changes are announced as changed; another count resets the table.
+    void setPuzzles(std::vector<PuzzleRecord> puzzles);
+    // One puzzle changed: its row, and the rows whose repeats it makes or ends.
+    void setPuzzle(std::int16_t number, const PuzzleRecord& puzzle);
+
+    // What filter and sort read, without going through QVariant.
+    struct Row {
+        QString phrase; // the shown rows joined by single spaces, upper case
+        QString category;
+        QString problems; // "" when there are none
+    };
+    const Row& row(int index) const { return m_rows[static_cast<std::size_t>(index)]; }
+    // For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice".
+    QString summary() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void summaryChanged();
+
+private:
+    // Finds the problems of all puzzles again, the count unchanged; rows from `changedFirst` to
+    // `changedLast` have new phrases or categories as well. Rows whose text changed are announced.
+    void findProblems(int changedFirst, int changedLast);
+
+    std::vector<PuzzleRecord> m_puzzles;
+    std::vector<Row> m_rows;
+    FoundProblems m_found;
+};
+
+} // namespace quorbix

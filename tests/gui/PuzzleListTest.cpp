@@ -1,0 +1,376 @@
+// The puzzle list and Go To: the problems of a small database in the list, filter, sort, showing a
+// puzzle from the list, the list following the board live, and the keyboard from start to end.
+
+#include "BoardTest.h"
+#include "PdbFixture.h"
+
+#include "app/frmPuzzleList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Texts in failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace quorbix {
+namespace {
+
+using testing::FixturePuzzle;
+
+// One puzzle of each kind of problem, and two without.
+const std::vector<FixturePuzzle> kPuzzles = {
+    {"*hello world *", "              ", "              ", "*            *", "Greeting"},
+    {"*            *", "              ", "              ", "*            *", ""},
+    {"*            *", "  the cat sat ", "              ", "*            *", ""},
+    {"*            *", "    hello     ", "    world     ", "*            *", "Again"},
+    {"*  room 101  *", "              ", "              ", "*            *", "Places"},
+    {"*  the moon  *", "              ", "              ", "*            *", "Space"},
+};
+
+const QStringList kRows = {
+    "1|HELLO WORLD|Greeting|",
+    "2|||blank, no category",
+    "3|THE CAT SAT||no category",
+    "4|HELLO WORLD|Again|the same phrase as puzzle 1",
+    "5|ROOM 101|Places|characters the keys cannot type: 1 0",
+    "6|THE MOON|Space|",
+};
+
+class PuzzleListTest : public testing::BoardTest {
+protected:
+    void SetUp() override {
+        testing::PdbFixture fixture;
+        fixture.puzzles = kPuzzles;
+        path = folder.file("six.pdb");
+        testing::WriteBytes(path, fixture.bytes());
+        openDatabaseFile(window, path);
+        ASSERT_EQ(window.CurrentPuzzle(), 1);
+        showActive();
+    }
+
+    // Ctrl+F from the focused cell, as the user opens it.
+    frmPuzzleList& openList() {
+        focusCell(0);
+        press(Qt::Key_F, Qt::ControlModifier);
+        auto* list = window.findChild<frmPuzzleList*>();
+        EXPECT_NE(list, nullptr);
+        // A tool window counts as active while its owner is (and the owner while it is), so
+        // qWaitForWindowActive would not wait for the switch.
+        EXPECT_TRUE(QTest::qWaitFor([list] { return QApplication::activeWindow() == list; }));
+        EXPECT_EQ(QApplication::focusWidget(), list->txtFilter()) << focusName();
+        return *list;
+    }
+
+    void backToTheBoard() {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    }
+
+    // The rows in the order shown, their columns joined by "|".
+    static QStringList rowsShown(const frmPuzzleList& list) {
+        const QAbstractItemModel& rows = *list.lstPuzzles()->model();
+        QStringList shown;
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            QStringList columns;
+            for (int c = 0; c < rows.columnCount(); ++c) {
+                columns << rows.index(r, c).data().toString();
+            }
+            shown << columns.join(u'|');
+        }
+        return shown;
+    }
+
+    // The puzzle of the list's current row, 0 for none.
+    static int currentNumber(const frmPuzzleList& list) {
+        const QModelIndex current = list.lstPuzzles()->currentIndex();
+        return current.isValid() ? current.siblingAtColumn(0).data().toInt() : 0;
+    }
+
+    static QRect rowRect(const frmPuzzleList& list, int shownRow) {
+        return list.lstPuzzles()->visualRect(list.lstPuzzles()->model()->index(shownRow, 1));
+    }
+
+    std::string path;
+};
+
+TEST_F(PuzzleListTest, ListsEveryPuzzleWithItsProblemsAndTheirSummary) {
+    frmPuzzleList& list = openList();
+    EXPECT_EQ(rowsShown(list), kRows);
+    EXPECT_EQ(
+        list.lblSummary()->text(),
+        "6 puzzles: 1 blank, 2 without a category, 1 phrase used twice, 1 with characters the keys cannot "
+        "type");
+    EXPECT_EQ(list.windowTitle(), "Puzzle List - Fixture");
+    // A tool window of the main window: above it, without a task-bar entry of its own.
+    EXPECT_TRUE(list.isWindow());
+    EXPECT_EQ(list.windowType(), Qt::Tool);
+    EXPECT_EQ(list.parentWidget(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), list.txtFilter());
+    EXPECT_EQ(currentNumber(list), 1); // the puzzle shown
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+TEST_F(PuzzleListTest, FilterMatchesPhraseOrCategoryAsYouTypeAndTheBoxKeepsProblems) {
+    const struct {
+        const char* typed;
+        bool onlyProblems;
+        std::vector<int> puzzles;
+        int current; // the row Enter would show: the current one while it matches, else the first
+    } cases[] = {
+        {"moon", false, {6}, 6},   {"GREET", false, {1}, 1},           {"hello", false, {1, 4}, 1},
+        {"o w", false, {1, 4}, 1}, {"", true, {2, 3, 4, 5}, 4},        {"hello", true, {4}, 4},
+        {"zz", false, {}, 0},      {"", false, {1, 2, 3, 4, 5, 6}, 1},
+    };
+    const PuzzleStore before = app.database().Puzzles;
+    frmPuzzleList& list = openList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        list.chkOnlyProblems()->setChecked(c.onlyProblems);
+        list.txtFilter()->clear();
+        QTest::keyClicks(list.txtFilter(), QString::fromLatin1(c.typed));
+        QStringList expected;
+        for (int number : c.puzzles) {
+            expected << kRows[number - 1];
+        }
+        EXPECT_EQ(rowsShown(list), expected);
+        EXPECT_EQ(currentNumber(list), c.current);
+    }
+    EXPECT_EQ(app.database().Puzzles, before);
+    EXPECT_EQ(window.CurrentPuzzle(), 1);
+}
+
+TEST_F(PuzzleListTest, ColumnsSortAndNumberOrderIsTheDefault) {
+    frmPuzzleList& list = openList();
+    QHeaderView* header = list.lstPuzzles()->horizontalHeader();
+    const auto clickHeading = [header](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    const auto numbers = [&list] {
+        std::vector<int> shown;
+        for (const QString& row : rowsShown(list)) {
+            shown.push_back(row.section(u'|', 0, 0).toInt());
+        }
+        return shown;
+    };
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    clickHeading(2); // category; puzzles 2 and 3 have none and keep their order
+    EXPECT_EQ(numbers(), (std::vector<int>{2, 3, 4, 1, 5, 6}));
+    clickHeading(2);
+    EXPECT_EQ(numbers(), (std::vector<int>{6, 5, 1, 4, 2, 3}));
+    clickHeading(1);
+    EXPECT_EQ(numbers(), (std::vector<int>{2, 1, 4, 5, 3, 6}));
+    clickHeading(0);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(PuzzleListTest, EnterOrDoubleClickShowsThePuzzleWithTheBoardStoredFirst) {
+    focusCell(5);
+    typeText("q");
+    frmPuzzleList& list = openList();
+    typeText("mo");
+    EXPECT_EQ(rowsShown(list), QStringList{kRows[5]});
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.CurrentPuzzle(), 6);
+    EXPECT_EQ(puzzle(1).Row1.str(), "*helloqworld * "); // stored before puzzle 6 was shown
+    EXPECT_EQ(row(0), "  THE MOON  ");
+    EXPECT_EQ(currentNumber(list), 6);
+
+    list.txtFilter()->clear();
+    const QModelIndex third = list.lstPuzzles()->model()->index(2, 0);
+    // A double click comes after the click of its first press; the click alone only selects.
+    const QPoint onThird = rowRect(list, third.row()).center();
+    QTest::mouseClick(list.lstPuzzles()->viewport(), Qt::LeftButton, {}, onThird);
+    EXPECT_EQ(currentNumber(list), 3);
+    EXPECT_EQ(window.CurrentPuzzle(), 6);
+    QTest::mouseDClick(list.lstPuzzles()->viewport(), Qt::LeftButton, {}, onThird);
+    EXPECT_EQ(window.CurrentPuzzle(), 3);
+    EXPECT_EQ(row(1), "  THE CAT SAT ");
+    EXPECT_EQ(currentNumber(list), 3);
+    EXPECT_TRUE(list.isVisible()); // the list stays open for the next one
+}
+
+TEST_F(PuzzleListTest, KeyboardFromCtrlFToEscape) {
+    frmPuzzleList& list = openList();
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), list.lstPuzzles());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(currentNumber(list), 3);
+    press(Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter
+    EXPECT_EQ(window.CurrentPuzzle(), 3);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up); // above the first row: back to the filter
+    EXPECT_EQ(QApplication::focusWidget(), list.txtFilter());
+    typeText("spa");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(list.isVisible());
+
+    // Opened again from the board, the filter has the focus with its text selected, ready to be typed over.
+    backToTheBoard();
+    EXPECT_EQ(&openList(), &list);
+    EXPECT_EQ(QApplication::focusWidget(), list.txtFilter());
+    EXPECT_EQ(list.txtFilter()->selectedText(), "spa");
+    EXPECT_EQ(currentNumber(list), 6);
+}
+
+TEST_F(PuzzleListTest, FollowsTheBoardAsItChangesWithoutStoringIt) {
+    frmPuzzleList& list = openList();
+    backToTheBoard();
+    focusCell(0);
+    const PuzzleStore stored = app.database().Puzzles;
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        QString first;  // puzzle 1's row afterwards
+        QString fourth; // puzzle 4's row, which repeats puzzle 1 or not
+        QString sixth;
+    } steps[] = {
+        {"typing", [] { typeText("j"); }, "1|JELLO WORLD|Greeting|", "4|HELLO WORLD|Again|", kRows[5]},
+        {"Undo", [] { press(Qt::Key_Z, Qt::ControlModifier); }, kRows[0], kRows[3], kRows[5]},
+        {"Redo", [] { press(Qt::Key_Y, Qt::ControlModifier); }, "1|JELLO WORLD|Greeting|",
+         "4|HELLO WORLD|Again|", kRows[5]},
+        {"align right", [] { press(Qt::Key_R, Qt::ControlModifier); }, "1|JELLO WORLD|Greeting|",
+         "4|HELLO WORLD|Again|", kRows[5]},
+        {"Clear",
+         [this] {
+             dialogs.answer(MsgBoxAnswer::Yes);
+             press(Qt::Key_E, Qt::ControlModifier);
+         },
+         "1|||blank, no category", "4|HELLO WORLD|Again|", kRows[5]},
+        {"Lay Out Phrase",
+         [this] {
+             dialogs.type("the moon");
+             press(Qt::Key_P, Qt::ControlModifier);
+         },
+         "1|THE MOON||no category", "4|HELLO WORLD|Again|", "6|THE MOON|Space|the same phrase as puzzle 1"},
+        {"shift up", [] { press(Qt::Key_U, Qt::ControlModifier); }, "1|THE MOON||no category",
+         "4|HELLO WORLD|Again|", "6|THE MOON|Space|the same phrase as puzzle 1"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.act();
+        const QStringList shown = rowsShown(list);
+        ASSERT_EQ(shown.size(), 6);
+        EXPECT_EQ(shown[0], step.first);
+        EXPECT_EQ(shown[3], step.fourth);
+        EXPECT_EQ(shown[5], step.sixth);
+        EXPECT_EQ(app.database().Puzzles, stored); // the board reaches the puzzle only when stored
+    }
+    EXPECT_EQ(
+        list.lblSummary()->text(),
+        "6 puzzles: 1 blank, 3 without a category, 1 phrase used twice, 1 with characters the keys cannot "
+        "type");
+}
+
+TEST_F(PuzzleListTest, AddDeleteTitleOpenAndNewRefreshIt) {
+    frmPuzzleList& list = openList();
+    backToTheBoard();
+    focusCell(0);
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(rowsShown(list).size(), 7);
+    EXPECT_EQ(rowsShown(list).last(), "7|||blank, no category");
+    EXPECT_EQ(currentNumber(list), 7);
+
+    window.hscPuzzle()->setValue(1);
+    EXPECT_EQ(currentNumber(list), 1);
+    dialogs.answer(MsgBoxAnswer::Yes);
+    window.action("mnuEditDelete")->trigger();
+    const QStringList afterDelete = rowsShown(list);
+    ASSERT_EQ(afterDelete.size(), 6);
+    EXPECT_EQ(afterDelete[0], "1|||blank, no category");
+    EXPECT_EQ(afterDelete[2], "3|HELLO WORLD|Again|"); // no earlier puzzle has its phrase now
+    EXPECT_EQ(list.lblSummary()->text(),
+              "6 puzzles: 2 blank, 3 without a category, 1 with characters the keys cannot type");
+
+    dialogs.choose(copyFixture("three-puzzles.pdb"));
+    window.action("mnuFileOpen")->trigger();
+    EXPECT_EQ(rowsShown(list), (QStringList{"1|HELLO WORLD|Greeting|", "2|THE CAT SAT ON THE MAT|Phrase|",
+                                            "3|||blank, no category"}));
+    EXPECT_EQ(list.windowTitle(), "Puzzle List - Three Puzzles");
+    EXPECT_EQ(currentNumber(list), 1);
+
+    dialogs.type("Moon Book");
+    window.action("mnuEditTitle")->trigger();
+    EXPECT_EQ(list.windowTitle(), "Puzzle List - Moon Book");
+
+    dialogs.choose(folder.file("new.pdb")).type("Fresh");
+    window.action("mnuFileNew")->trigger();
+    EXPECT_EQ(rowsShown(list), QStringList{"1|||blank, no category"});
+    EXPECT_EQ(list.lblSummary()->text(), "1 puzzle: 1 blank, 1 without a category");
+    EXPECT_EQ(list.windowTitle(), "Puzzle List - Fresh");
+}
+
+TEST_F(PuzzleListTest, GoToAsksForANumberAndShowsThatPuzzle) {
+    const struct {
+        const char* answer;
+        int shown; // the puzzle on the board afterwards
+        const char* message;
+    } cases[] = {
+        {"4", 4, nullptr},
+        {"", 4, nullptr}, // cancelled
+        {" 2 ", 2, nullptr},
+        {"0", 2, "There is no puzzle \"0\": the puzzles are numbered from 1 to 6."},
+        {"7", 2, "There is no puzzle \"7\": the puzzles are numbered from 1 to 6."},
+        {"3x", 2, "There is no puzzle \"3x\": the puzzles are numbered from 1 to 6."},
+        {"-1", 2, "There is no puzzle \"-1\": the puzzles are numbered from 1 to 6."},
+    };
+    focusCell(3);
+    typeText("z");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const std::string before = std::to_string(window.CurrentPuzzle());
+        dialogs.clearCalls();
+        dialogs.type(c.answer);
+        press(Qt::Key_G, Qt::ControlModifier);
+        ASSERT_GE(dialogs.calls().size(), 1u);
+        EXPECT_EQ(dialogs.calls()[0].text, "Enter the number of the puzzle to show, from 1 to 6.");
+        EXPECT_EQ(dialogs.calls()[0].title, "Go To Puzzle");
+        EXPECT_EQ(dialogs.calls()[0].defaultText, before);
+        if (c.message != nullptr) {
+            ASSERT_EQ(dialogs.calls().size(), 2u);
+            EXPECT_EQ(dialogs.lastCall().text, c.message);
+            EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
+        } else {
+            EXPECT_EQ(dialogs.calls().size(), 1u);
+        }
+        EXPECT_EQ(window.CurrentPuzzle(), c.shown);
+    }
+    EXPECT_EQ(puzzle(1).Row1.str(), "*helzo world * "); // stored when Go To left it
+}
+
+TEST_F(PuzzleListTest, RemembersItsPlaceAndSizeInTheSettingsOfTheRun) {
+    frmPuzzleList& first = openList();
+    const QRect place(first.x() + 30, first.y() + 20, first.width() + 40, first.height() - 30);
+    first.setGeometry(place);
+    press(Qt::Key_Escape);
+    delete &first;
+
+    backToTheBoard();
+    frmPuzzleList& again = openList();
+    EXPECT_EQ(again.geometry(), place);
+    // The tests' own settings: the user's stay untouched.
+    const QString settingsFile =
+        QSettings(QStringLiteral("Velmora"), QStringLiteral("Quorbix Puzzle Editor")).fileName();
+    EXPECT_TRUE(QFile::exists(settingsFile)) << settingsFile.toStdString();
+    EXPECT_FALSE(settingsFile.startsWith(QDir::homePath())) << settingsFile.toStdString();
+}
+
+} // namespace
+} // namespace quorbix
