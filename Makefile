@@ -33,14 +33,13 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# A short libFuzzer run over the file decoder, seeded with the test fixtures.
+# A short libFuzzer run over every fuzz target, seeded with the test fixtures.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DQUORBIX_BUILD_FUZZERS=ON -DQUORBIX_BUILD_GUI=OFF \
 	  -DQUORBIX_BUILD_TESTS=OFF -DQUORBIX_BUILD_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	bash fuzz/run.sh $(FUZZ_BUILD)/fuzz/fuzz_decode $$(( $(FUZZ_SECONDS) / 2 ))
-	bash fuzz/run.sh $(FUZZ_BUILD)/fuzz/fuzz_build_input $$(( $(FUZZ_SECONDS) / 2 ))
+	bash fuzz/run.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	bash bench/run.sh $(BUILD)

@@ -1,10 +1,12 @@
 // Decoding and encoding a full 255-puzzle database, in memory and through a file.
+#include "SilentDialogs.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
-#include "SilentDialogs.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 
 using namespace quorbix;
@@ -44,14 +46,40 @@ void BM_Encode255(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode255);
 
+// CPU time of this thread, as Google Benchmark's own rates use, which other work on the machine
+// disturbs less than wall time.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Beside the decoder's rate, its floor: memcpy of the same bytes as often, timed right after it in
+// the same run, and the ratio of the two times.
 void BM_Decode255(benchmark::State& state) {
     const auto db = FullDatabase("");
     const auto encoded = EncodeDatabase(db.Header, db.Puzzles);
+    const double decodeStart = threadSeconds();
     for (auto _ : state) {
         auto decoded = DecodeDatabase(encoded);
         benchmark::DoNotOptimize(decoded);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * encoded.size()));
+    const double decodeTime = threadSeconds() - decodeStart;
+
+    std::vector<std::uint8_t> copy(encoded.size());
+    const double copyStart = threadSeconds();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        std::memcpy(copy.data(), encoded.data(), encoded.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    const double copyTime = threadSeconds() - copyStart;
+
+    const auto bytes = static_cast<double>(state.iterations()) * static_cast<double>(encoded.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.counters["memcpy_bytes_per_second"] =
+        benchmark::Counter(bytes / copyTime, {}, benchmark::Counter::kIs1024);
+    state.counters["times_memcpy"] = decodeTime / copyTime;
 }
 BENCHMARK(BM_Decode255);
 

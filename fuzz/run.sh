@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
-# Runs a fuzz target for a number of seconds, seeded with the test fixtures. A crash, a hang or a
-# sanitizer report makes it exit non-zero.
+# Runs every fuzz target of a build's fuzz folder, splitting the seconds evenly between them, each
+# seeded with its fixtures. A crash, a hang, a broken property or a sanitizer report makes it exit
+# non-zero. Usage: fuzz/run.sh FUZZ_FOLDER [SECONDS]
 set -euo pipefail
-target=$1
+folder=$1
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp "$root"/tests/data/*.pdb "$corpus"/
-# A target's own seeds, where it has them.
-if [ -d "$root/fuzz/seeds/$(basename "$target")" ]; then cp "$root/fuzz/seeds/$(basename "$target")"/* "$corpus"/; fi
-"$target" -artifact_prefix="$(dirname "$target")/" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=32768 -print_final_stats=1 "$corpus"
+# Undefined behaviour stops the run like any other finding.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+targets=(fuzz_decode fuzz_build_input)
+share=$((seconds / ${#targets[@]}))
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for target in "${targets[@]}"; do
+  corpus=$work/$target
+  mkdir "$corpus"
+  case $target in
+    # 4 KiB holds every path of the decoder (a list of 256 entries may share one record, as a
+    # fixture does); the 21 KB databases made each run some thirty times slower.
+    fuzz_decode) cp "$root"/tests/data/*.pdb "$corpus"/; max_len=4096 ;;
+    *) cp "$root/fuzz/seeds/$target"/* "$corpus"/; max_len=32768 ;;
+  esac
+  echo "== $target, $share s"
+  "$folder/$target" -artifact_prefix="$folder/" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$max_len" -print_final_stats=1 "$corpus" 2>&1 | tee "$work/$target.log" |
+    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==|property broken|SUMMARY)' || true
+  status=${PIPESTATUS[0]}
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$work/$target.log"
+    exit "$status"
+  fi
+done
+awk '/^stat::number_of_executed_units/ { runs += $NF } END { printf "runs over every target: %d\n", runs }' "$work"/*.log

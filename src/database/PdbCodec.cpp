@@ -1,9 +1,28 @@
 #include "database/PdbCodec.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace quorbix {
 namespace {
+
+constexpr bool kLittleEndianMachine = std::endian::native == std::endian::little;
+
+// The file's big-endian numbers and the machine's order, converted by the database's own swaps.
+constexpr std::int16_t BigEndian16(std::int16_t value) {
+    return kLittleEndianMachine ? SwapInteger(value) : value;
+}
+constexpr std::int32_t BigEndian32(std::int32_t value) {
+    return kLittleEndianMachine ? SwapLong(value) : value;
+}
+// The header's other numbers are little-endian in the file.
+constexpr std::int16_t LittleEndian16(std::int16_t value) {
+    return kLittleEndianMachine ? value : SwapInteger(value);
+}
+constexpr std::int32_t LittleEndian32(std::int32_t value) {
+    return kLittleEndianMachine ? value : SwapLong(value);
+}
 
 class Reader {
 public:
@@ -13,64 +32,69 @@ public:
     std::size_t size() const { return m_bytes.size(); }
 
     std::uint16_t le16(std::size_t at) const {
-        return static_cast<std::uint16_t>(m_bytes[at] | m_bytes[at + 1] << 8);
+        return static_cast<std::uint16_t>(LittleEndian16(load<std::int16_t>(at)));
     }
     std::uint32_t le32(std::size_t at) const {
-        return static_cast<std::uint32_t>(m_bytes[at]) | static_cast<std::uint32_t>(m_bytes[at + 1]) << 8 |
-               static_cast<std::uint32_t>(m_bytes[at + 2]) << 16 |
-               static_cast<std::uint32_t>(m_bytes[at + 3]) << 24;
+        return static_cast<std::uint32_t>(LittleEndian32(load<std::int32_t>(at)));
     }
     std::uint16_t be16(std::size_t at) const {
-        return static_cast<std::uint16_t>(m_bytes[at] << 8 | m_bytes[at + 1]);
+        return static_cast<std::uint16_t>(BigEndian16(load<std::int16_t>(at)));
     }
     std::uint32_t be32(std::size_t at) const {
-        return static_cast<std::uint32_t>(m_bytes[at]) << 24 |
-               static_cast<std::uint32_t>(m_bytes[at + 1]) << 16 |
-               static_cast<std::uint32_t>(m_bytes[at + 2]) << 8 | static_cast<std::uint32_t>(m_bytes[at + 3]);
+        return static_cast<std::uint32_t>(BigEndian32(load<std::int32_t>(at)));
     }
-    std::string_view text(std::size_t at, std::size_t length) const {
-        return {reinterpret_cast<const char*>(m_bytes.data() + at), length};
-    }
+    std::string_view text(std::size_t at, std::size_t length) const { return {chars(at), length}; }
+    const char* chars(std::size_t at) const { return reinterpret_cast<const char*>(m_bytes.data() + at); }
 
 private:
+    template <typename T> T load(std::size_t at) const {
+        T value;
+        std::memcpy(&value, m_bytes.data() + at, sizeof value);
+        return value;
+    }
     std::span<const std::uint8_t> m_bytes;
 };
 
+// Writes into a buffer of the file's final size, so that every piece is a fixed-size copy.
 class Writer {
 public:
-    explicit Writer(std::size_t capacity) { m_bytes.reserve(capacity); }
+    explicit Writer(std::size_t size) : m_bytes(size) {}
 
-    void le16(std::uint16_t v) { put({std::uint8_t(v), std::uint8_t(v >> 8)}); }
-    void le32(std::uint32_t v) {
-        put({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
+    void le16(std::uint16_t v) { store(LittleEndian16(static_cast<std::int16_t>(v))); }
+    void le32(std::uint32_t v) { store(LittleEndian32(static_cast<std::int32_t>(v))); }
+    void be16(std::uint16_t v) { store(BigEndian16(static_cast<std::int16_t>(v))); }
+    void be32(std::uint32_t v) { store(BigEndian32(static_cast<std::int32_t>(v))); }
+    void text(std::string_view t) {
+        std::copy(t.begin(), t.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at)); // t may be {}
+        m_at += t.size();
     }
-    void be16(std::uint16_t v) { put({std::uint8_t(v >> 8), std::uint8_t(v)}); }
-    void be32(std::uint32_t v) {
-        put({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
-    }
-    void byte(std::uint8_t v) { m_bytes.push_back(v); }
-    void text(std::string_view t) { m_bytes.insert(m_bytes.end(), t.begin(), t.end()); }
-
     // The text, a NUL when there is room, then spaces up to the field's width.
     void terminatedField(std::string_view t, std::size_t width) {
         t = t.substr(0, width);
         text(t);
         if (t.size() < width) {
-            byte(0);
-            m_bytes.insert(m_bytes.end(), width - t.size() - 1, ' ');
+            m_bytes[m_at] = 0;
+            std::memset(m_bytes.data() + m_at + 1, ' ', width - t.size() - 1);
+            m_at += width - t.size();
         }
+    }
+    // The first 14 characters of a row, then a NUL.
+    void row(const FixedText<15>& row) {
+        std::memcpy(m_bytes.data() + m_at, row.view().data(), 14);
+        m_bytes[m_at + 14] = 0;
+        m_at += 15;
     }
 
     std::vector<std::uint8_t> take() { return std::move(m_bytes); }
 
 private:
-    void put(std::initializer_list<std::uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes); }
-    std::vector<std::uint8_t> m_bytes;
+    template <typename T> void store(T value) {
+        std::memcpy(m_bytes.data() + m_at, &value, sizeof value);
+        m_at += sizeof value;
+    }
+    std::vector<std::uint8_t> m_bytes; // zero-filled: the unwritten bytes are the zeros the layout asks for
+    std::size_t m_at = 0;
 };
-
-template <std::size_t N> FixedText<N> readField(const Reader& reader, std::size_t at) {
-    return FixedText<N>(CutAtNull(reader.text(at, N)));
-}
 
 std::string hex(std::uint32_t value) {
     char buffer[16];
@@ -78,39 +102,49 @@ std::string hex(std::uint32_t value) {
     return buffer;
 }
 
-Rejection damaged(const std::string& part, std::uint64_t offset, std::uint64_t length, std::size_t fileSize) {
-    return {Rejection::Kind::Damaged, part + " needs " + std::to_string(length) + " bytes at offset " +
-                                          std::to_string(offset) + ", but the file is only " +
-                                          std::to_string(fileSize) + " bytes long"};
+// Names the part by where it ends, which says how much is missing.
+Rejection cutShort(const std::string& part, std::uint64_t offset, std::uint64_t length,
+                   std::size_t fileSize) {
+    return {Rejection::Kind::Damaged, part + " ends at byte " + std::to_string(offset + length) +
+                                          ", but the file ends at byte " + std::to_string(fileSize)};
 }
 
 Rejection notPuzzleDatabase(const std::string& detail) {
     return {Rejection::Kind::NotPuzzleDatabase, detail};
 }
 
+std::size_t entryOffset(std::size_t record) {
+    return kHeaderSize + kRecordEntrySize * record;
+}
+
+std::size_t encodedSize(std::size_t records) {
+    return 13 + 83 * records;
+}
+
 } // namespace
 
 DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
-    const Reader in(bytes);
-    if (!in.has(0, kHeaderSize)) {
-        return damaged("the header", 0, kHeaderSize, in.size());
-    }
+    // The header test reads the bytes a short file lacks as zeros, so that a file too short to hold a
+    // header is judged by the same test; only a file that passes it can be called cut short.
+    std::array<std::uint8_t, kHeaderSize> headerBytes{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kHeaderSize), headerBytes.begin());
+    const Reader head(headerBytes);
 
     DatabaseHeader header;
-    header.name = readField<32>(in, 0);
-    header.attributes = in.le16(32);
-    header.version = in.le16(34);
-    header.creationDate = in.le32(36);
-    header.modificationDate = in.le32(40);
-    header.lastBackupDate = in.le32(44);
-    header.modificationNumber = in.le32(48);
-    header.appInfoID = in.le32(52);
-    header.sortInfoID = in.le32(56);
-    header.type = FixedText<4>(in.text(60, 4));
-    header.creator = FixedText<4>(in.text(64, 4));
-    header.uniqueIDSeed = in.le32(68);
-    header.nextRecordListID = in.le32(72);
-    header.numRecords = static_cast<std::int16_t>(in.be16(76));
+    header.name.assignFileField(head.chars(0));
+    header.attributes = head.le16(32);
+    header.version = head.le16(34);
+    header.creationDate = head.le32(36);
+    header.modificationDate = head.le32(40);
+    header.lastBackupDate = head.le32(44);
+    header.modificationNumber = head.le32(48);
+    header.appInfoID = head.le32(52);
+    header.sortInfoID = head.le32(56);
+    header.type = head.text(60, 4);
+    header.creator = head.text(64, 4);
+    header.uniqueIDSeed = head.le32(68);
+    header.nextRecordListID = head.le32(72);
+    header.numRecords = static_cast<std::int16_t>(head.be16(76));
 
     if (header.version != 0) {
         return notPuzzleDatabase("version is " + std::to_string(header.version) + ", not 0 (offset 34)");
@@ -119,24 +153,26 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
         return notPuzzleDatabase("the creation date is " + hex(header.creationDate) + ", not " +
                                  hex(kFileKindMarker) + " (offset 36)");
     }
-    if (in.text(60, 4) != "Qxpd" || in.text(64, 4) != "Qxpd") {
+    if (head.text(60, 4) != "Qxpd" || head.text(64, 4) != "Qxpd") {
         return notPuzzleDatabase("type and creator are not \"Qxpd\" (offset 60)");
     }
     if (header.numRecords < 2) {
         return notPuzzleDatabase("the record count is " + std::to_string(header.numRecords) +
                                  ", fewer than 2 (offset 76)");
     }
-    if (header.numRecords > kStoreSlots + 1) {
-        return Rejection{Rejection::Kind::TooManyPuzzles, std::to_string(header.numRecords - 1) + " puzzles"};
-    }
 
-    const auto entryOffset = [](std::size_t record) { return kHeaderSize + kRecordEntrySize * record; };
+    const Reader in(bytes);
+    const auto records = static_cast<std::size_t>(header.numRecords);
+    if (!in.has(0, kHeaderSize)) {
+        return cutShort("the header", 0, kHeaderSize, in.size());
+    }
     if (!in.has(entryOffset(0), kRecordEntrySize)) {
-        return damaged("the record list", entryOffset(0), kRecordEntrySize, in.size());
+        return cutShort("the record list", entryOffset(0), kRecordEntrySize * records, in.size());
     }
     const std::uint32_t infoOffset = in.be32(entryOffset(0));
     if (!in.has(infoOffset, kInfoRecordSize)) {
-        return damaged("the information record", infoOffset, kInfoRecordSize, in.size());
+        return cutShort("the information record at byte " + std::to_string(infoOffset), infoOffset,
+                        kInfoRecordSize, in.size());
     }
     if (in.be16(infoOffset) != 1 || in.be16(infoOffset + 2) != 0) {
         return Rejection{Rejection::Kind::TooNew, "the information record at offset " +
@@ -144,25 +180,27 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
                                                       std::to_string(in.be16(infoOffset)) + "." +
                                                       std::to_string(in.be16(infoOffset + 2))};
     }
+    if (header.numRecords > kStoreSlots + 1) {
+        return Rejection{Rejection::Kind::TooManyPuzzles, std::to_string(header.numRecords - 1) + " puzzles"};
+    }
+    if (!in.has(entryOffset(0), kRecordEntrySize * records)) {
+        return cutShort("the record list", entryOffset(0), kRecordEntrySize * records, in.size());
+    }
 
     DecodedDatabase decoded{header, {}};
-    const auto count = static_cast<std::size_t>(header.numRecords - 1);
-    decoded.puzzles.reserve(count);
-    for (std::size_t i = 1; i <= count; ++i) {
-        if (!in.has(entryOffset(i), kRecordEntrySize)) {
-            return damaged("the record list entry of puzzle " + std::to_string(i), entryOffset(i),
-                           kRecordEntrySize, in.size());
-        }
+    decoded.puzzles.reserve(records - 1);
+    for (std::size_t i = 1; i < records; ++i) {
         const std::uint32_t at = in.be32(entryOffset(i));
         if (!in.has(at, kPuzzleRecordSize)) {
-            return damaged("puzzle " + std::to_string(i), at, kPuzzleRecordSize, in.size());
+            return cutShort("puzzle " + std::to_string(i) + " at byte " + std::to_string(at), at,
+                            kPuzzleRecordSize, in.size());
         }
         PuzzleRecord record;
-        record.Row1 = readField<15>(in, at);
-        record.Row2 = readField<15>(in, at + 15);
-        record.Row3 = readField<15>(in, at + 30);
-        record.Row4 = readField<15>(in, at + 45);
-        record.Category = readField<15>(in, at + 60);
+        record.Row1.assignFileField(in.chars(at));
+        record.Row2.assignFileField(in.chars(at + 15));
+        record.Row3.assignFileField(in.chars(at + 30));
+        record.Row4.assignFileField(in.chars(at + 45));
+        record.Category.assignFileField(in.chars(at + 60));
         decoded.puzzles.push_back(record);
     }
     return decoded;
@@ -170,7 +208,7 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles) {
     const auto records = static_cast<std::size_t>(header.numRecords);
-    Writer out(13 + 83 * records);
+    Writer out(encodedSize(records));
 
     out.terminatedField(TrimSpaces(header.name.view()), 32);
     out.le16(header.attributes);
@@ -190,10 +228,8 @@ std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const Puz
     auto offset = static_cast<std::uint32_t>(80 + kRecordEntrySize * records);
     for (std::size_t i = 0; i < records; ++i) {
         out.be32(offset);
-        out.byte(0x40);
-        out.byte(0x6F);
-        out.byte(0x80);
-        out.byte(static_cast<std::uint8_t>(i));
+        const std::uint8_t attributesAndUniqueID[] = {0x40, 0x6F, 0x80, static_cast<std::uint8_t>(i)};
+        out.text({reinterpret_cast<const char*>(attributesAndUniqueID), sizeof attributesAndUniqueID});
         offset += static_cast<std::uint32_t>(i == 0 ? kInfoRecordSize : kPuzzleRecordSize);
     }
     out.be16(0);
@@ -205,10 +241,10 @@ std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const Puz
 
     for (std::size_t i = 1; i < records; ++i) {
         const PuzzleRecord& puzzle = puzzles(static_cast<std::int16_t>(i));
-        for (const auto* row : {&puzzle.Row1, &puzzle.Row2, &puzzle.Row3, &puzzle.Row4}) {
-            out.text(row->view().substr(0, 14));
-            out.byte(0);
-        }
+        out.row(puzzle.Row1);
+        out.row(puzzle.Row2);
+        out.row(puzzle.Row3);
+        out.row(puzzle.Row4);
         out.terminatedField(TrimSpaces(puzzle.Category.view()), 15);
     }
     return out.take();

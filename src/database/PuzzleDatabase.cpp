@@ -27,21 +27,6 @@ void BlankPuzzle(PuzzleStore& puzzles, std::int16_t number) {
     puzzles(number) = BlankPuzzleRecord();
 }
 
-std::string_view CutAtNull(std::string_view text) {
-    return text.substr(0, text.find('\0'));
-}
-
-std::int16_t SwapInteger(std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
-}
-
-std::int32_t SwapLong(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    return static_cast<std::int32_t>((bits >> 24) | ((bits >> 8) & 0x0000FF00u) |
-                                     ((bits << 8) & 0x00FF0000u) | (bits << 24));
-}
-
 std::string_view TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {

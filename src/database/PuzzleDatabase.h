@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,9 @@ public:
         assign(text);
         return *this;
     }
+    // A field as a file holds it: N bytes, cut at the first NUL and filled with spaces. Copying all N
+    // bytes first and blanking the tail keeps a whole file's fields to fixed-size copies.
+    void assignFileField(const char* bytes);
 
     std::string_view view() const { return {m_chars.data(), N}; }
     std::string str() const { return std::string(view()); }
@@ -96,9 +101,44 @@ void ResetHeader(DatabaseHeader& header);
 void BlankPuzzle(PuzzleStore& puzzles, std::int16_t number);
 PuzzleRecord BlankPuzzleRecord();
 
-std::string_view CutAtNull(std::string_view text);
-std::int16_t SwapInteger(std::int16_t value);
-std::int32_t SwapLong(std::int32_t value);
+// Inline: the codec calls these for every field and number of a file.
+// Reads eight bytes at a time where it can: a file has 1,275 puzzle fields, most of them 15 bytes.
+inline std::string_view CutAtNull(std::string_view text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        for (std::size_t at = 0; text.size() >= 8; at += 8) {
+            at = std::min(at, text.size() - 8); // the last word may overlap the one before
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            // The lowest set bit marks the first zero byte; a borrow can set bits only above it.
+            const std::uint64_t zeros = (word - kOnes) & ~word & kHighBits;
+            if (zeros != 0) {
+                return text.substr(0, at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8);
+            }
+            if (at == text.size() - 8) {
+                return text;
+            }
+        }
+    }
+    return text.substr(0, text.find('\0'));
+}
+constexpr std::int16_t SwapInteger(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+}
+constexpr std::int32_t SwapLong(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return static_cast<std::int32_t>((bits >> 24) | ((bits >> 8) & 0x0000FF00u) |
+                                     ((bits << 8) & 0x00FF0000u) | (bits << 24));
+}
+
+template <std::size_t N> void FixedText<N>::assignFileField(const char* bytes) {
+    // Cut the source, not the copy: reading back what was just written stalls the processor.
+    const auto kept = static_cast<std::ptrdiff_t>(CutAtNull({bytes, N}).size());
+    std::memcpy(m_chars.data(), bytes, N);
+    std::fill(m_chars.begin() + kept, m_chars.end(), ' ');
+}
 
 // Leading and trailing spaces go; other white space is text.
 std::string_view TrimSpaces(std::string_view text);

@@ -13,6 +13,7 @@ using quorbix::testing::DataFile;
 using quorbix::testing::kNoDeviceNode;
 using quorbix::testing::MakeDeviceNode;
 using quorbix::testing::MakeFifo;
+using quorbix::testing::Quoted;
 using quorbix::testing::ReadBytes;
 using quorbix::testing::RunBinary;
 using quorbix::testing::ShellQuoted;
@@ -85,6 +86,12 @@ TEST(Tool, EveryErrorLineNamesTheTool) {
          2,
          "quorbix-pdb: \"/no/such.pdb\" could not be read: No such file or directory.\n"},
         {{"export", DataFile("other-palm-database.pdb")}, "", 2, ""},
+        // Shorter than a header: judged by the header test, not called cut short.
+        {{"info", DataFile("short-text-file.pdb")},
+         "",
+         2,
+         "quorbix-pdb: " + Quoted(DataFile("short-text-file.pdb")) +
+             " does not appear to be a Quorbix Puzzle Database.\n"},
         {{"export", DataFile("three-puzzles.pdb"), "--format", "xml"}, "", 2, ""},
         {{"build", "/no/such/folder/out.pdb", "--from", "-", "--format", "text"}, "A\tB ~\nC\n", 1, ""},
         {{"build", "/no/such/folder/out.pdb", "--from", "/no/such.txt"}, "", 1, ""},

@@ -134,6 +134,14 @@ Written(std::function<void(PdbFixture&)> change, std::function<void(std::vector<
     };
 }
 
+std::function<std::string(const TempFolder&)> WrittenAsIs(const std::string& text) {
+    return [=](const TempFolder& folder) {
+        const std::string path = folder.file("file.pdb");
+        WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+        return path;
+    };
+}
+
 const auto kUnchanged = [](PdbFixture&) {};
 const std::string kNotOurs = "\"PATH\" does not appear to be a Quorbix Puzzle Database.";
 const std::string kTooNew = "\"PATH\" is too new a puzzle database for this version of the puzzle editor.  "
@@ -165,8 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
             [](const TempFolder& t) { return MakeDeviceNode(t.file("null.pdb")) ? t.file("null.pdb") : ""; },
             "\"PATH\" could not be read: it is not a regular file."},
         RejectedFile{"CutShort", Written(kUnchanged, [](auto& b) { b.resize(b.size() - 10); }),
-                     "\"PATH\" is damaged or cut short: puzzle 3 needs 75 bytes at offset 270, "
-                     "but the file is only 335 bytes long."},
+                     "\"PATH\" is damaged or cut short: puzzle 3 at byte 270 ends at byte 345, "
+                     "but the file ends at byte 335."},
+        // Too short for a header: tested as a header whose missing bytes are zeros.
+        RejectedFile{"Empty", WrittenAsIs(""), kNotOurs},
+        RejectedFile{"TextFileOf19Bytes", WrittenAsIs("This is not a pdb.\n"), kNotOurs},
         RejectedFile{"TooManyPuzzles", Written(kUnchanged, [](auto& b) { b[76] = 0x7F; }),
                      "\"PATH\" holds 32515 puzzles, more than the 255 that the puzzle editor can hold."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -211,9 +211,19 @@ std::vector<BrokenFile> BrokenFiles() {
         return b;
     };
 
-    files.push_back({"Empty", {}, Kind::Damaged, "the header needs 78 bytes"});
-    files.push_back({"HeaderCutShort", std::vector<std::uint8_t>(good.begin(), good.begin() + 77),
-                     Kind::Damaged, "the header needs 78 bytes"});
+    auto cut = [](std::vector<std::uint8_t> b, std::size_t size) {
+        b.resize(size);
+        return b;
+    };
+    const std::string text = "This is not a pdb.\n";
+
+    // A file too short for a header is tested as if the missing bytes were zeros.
+    files.push_back({"Empty", {}, Kind::NotPuzzleDatabase, "creation date is 0x00000000"});
+    files.push_back({"TextFileOf19Bytes", std::vector<std::uint8_t>(text.begin(), text.end()),
+                     Kind::NotPuzzleDatabase, "creation date"});
+    files.push_back({"HeaderCutBeforeCount", cut(good, 76), Kind::NotPuzzleDatabase, "record count is 0"});
+    files.push_back({"HeaderPassesButIsCutShort", cut(patched(76, {0x01}), 77), Kind::Damaged,
+                     "the header ends at byte 78, but the file ends at byte 77"});
     files.push_back(
         {"Version1", with([](PdbFixture& f) { f.version = 1; }), Kind::NotPuzzleDatabase, "version"});
     files.push_back({"CreationDate", with([](PdbFixture& f) { f.creationDate = 0x06D144AF; }),
@@ -232,23 +242,32 @@ std::vector<BrokenFile> BrokenFiles() {
         {"FormatMajor2", with([](PdbFixture& f) { f.infoMajor = 2; }), Kind::TooNew, "format 2.0"});
     files.push_back(
         {"FormatMinor1", with([](PdbFixture& f) { f.infoMinor = 1; }), Kind::TooNew, "format 1.1"});
-    files.push_back({"ListCutShort", std::vector<std::uint8_t>(good.begin(), good.begin() + 80),
-                     Kind::Damaged, "the record list needs 8 bytes at offset 78"});
-    files.push_back({"InfoOutsideFile", patched(78, {0x00, 0x01, 0x00, 0x00}), Kind::Damaged,
-                     "the information record needs 8 bytes at offset 65536"});
     {
-        // Information record and puzzle 1 found inside the header, so that the file can end in the list.
-        auto b = patched(0, {0x00, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x01});
+        // The format is tested before the count, as loading orders its tests.
+        auto b = with([](PdbFixture& f) { f.infoMajor = 2; });
+        b[76] = 0x01;
+        files.push_back({"NewerFormatWithTooManyPuzzles", b, Kind::TooNew, "format 2.0"});
+    }
+    files.push_back({"ListCutShort", cut(good, 80), Kind::Damaged,
+                     "the record list ends at byte 110, but the file ends at byte 80"});
+    files.push_back(
+        {"InfoOutsideFile", patched(78, {0x00, 0x01, 0x00, 0x00}), Kind::Damaged,
+         "the information record at byte 65536 ends at byte 65544, but the file ends at byte 345"});
+    {
+        // One puzzle; the information record is found inside the header, so that the file can end
+        // within the record list after a passing format test.
+        PdbFixture f;
+        auto b = f.bytes();
+        const std::uint8_t info[] = {0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01};
+        std::copy(std::begin(info), std::end(info), b.begin());
         std::fill_n(b.begin() + 78, 4, 0);
-        std::fill_n(b.begin() + 86, 4, 0);
-        b.resize(100);
-        files.push_back({"ListEndsBeforePuzzleEntry", b, Kind::Damaged,
-                         "the record list entry of puzzle 2 needs 8 bytes at offset 94"});
+        files.push_back({"ListEndsBeforePuzzleEntry", cut(b, 88), Kind::Damaged,
+                         "the record list ends at byte 94, but the file ends at byte 88"});
     }
     files.push_back({"PuzzleOutsideFile", patched(94, {0xFF, 0xFF, 0xFF, 0xF0}), Kind::Damaged,
-                     "puzzle 2 needs 75 bytes at offset 4294967280"});
-    files.push_back({"LastPuzzleCutShort", std::vector<std::uint8_t>(good.begin(), good.end() - 1),
-                     Kind::Damaged, "puzzle 3 needs 75 bytes"});
+                     "puzzle 2 at byte 4294967280 ends at byte 4294967355, but the file ends at byte 345"});
+    files.push_back({"LastPuzzleCutShort", cut(good, good.size() - 1), Kind::Damaged,
+                     "puzzle 3 at byte 270 ends at byte 345, but the file ends at byte 344"});
     return files;
 }
 
@@ -282,4 +301,15 @@ TEST(PdbCodec, GoldenFilesComeBackByteForByte) {
     }
     // Another arrangement of the same database is written back in the editor's arrangement.
     EXPECT_EQ(Reencoded(Fixture("three-puzzles-reordered.pdb")), Fixture("three-puzzles.pdb"));
+}
+
+TEST(PdbCodec, EntriesMayShareOneRecord) {
+    // 255 entries point to the same 75 bytes: 2,211 bytes in all, read as a full store.
+    const auto decoded = Accepted(DecodeDatabase(Fixture("full-255-puzzles-one-record.pdb")));
+    ASSERT_EQ(decoded.puzzles.size(), 255u);
+    EXPECT_EQ(decoded.puzzles[0].Row2.view(), "  for every    ");
+    EXPECT_EQ(decoded.puzzles[0].Category.view(), "Shared         ");
+    for (const PuzzleRecord& puzzle : decoded.puzzles) {
+        ASSERT_EQ(puzzle, decoded.puzzles[0]);
+    }
 }

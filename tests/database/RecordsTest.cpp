@@ -67,6 +67,31 @@ TEST(Records, CutAtNull) {
     EXPECT_EQ(CutAtNull(""), "");
 }
 
+// The cut reads several bytes at a time: bytes next to 0 (1, 0x7F, 0x80, 0xFF) and a NUL in every
+// place, at every length, must cut where a byte-by-byte search would.
+TEST(Records, FileFieldsAreCutAtTheFirstNulWhereverItIs) {
+    const std::string filler = "\x01\x80\xFFz\x7F\x81 ";
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t nul = 0; nul <= length; ++nul) { // nul == length: none
+            std::string bytes;
+            for (std::size_t i = 0; i < length; ++i) {
+                bytes += filler[i % filler.size()];
+            }
+            if (nul < length) {
+                bytes[nul] = '\0';
+                bytes.back() = '\0';
+            }
+            ASSERT_EQ(CutAtNull(bytes), bytes.substr(0, nul)) << "length " << length << ", NUL at " << nul;
+            if (length >= 15) {
+                FixedText<15> field;
+                field.assignFileField(bytes.data());
+                ASSERT_EQ(field.view(), FixedText<15>(bytes.substr(0, std::min<std::size_t>(nul, 15))).view())
+                    << "NUL at " << nul;
+            }
+        }
+    }
+}
+
 TEST(Records, SwapsReverseTheBytes) {
     EXPECT_EQ(SwapInteger(1), 256);
     EXPECT_EQ(SwapInteger(256), 1);
