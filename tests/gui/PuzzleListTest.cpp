@@ -4,6 +4,7 @@
 #include "BoardTest.h"
 #include "PdbFixture.h"
 
+#include "app/EditorSettings.h"
 #include "app/frmPuzzleList.h"
 
 #include <QAction>
@@ -366,8 +367,7 @@ TEST_F(PuzzleListTest, RemembersItsPlaceAndSizeInTheSettingsOfTheRun) {
     frmPuzzleList& again = openList();
     EXPECT_EQ(again.geometry(), place);
     // The tests' own settings: the user's stay untouched.
-    const QString settingsFile =
-        QSettings(QStringLiteral("Velmora"), QStringLiteral("Quorbix Puzzle Editor")).fileName();
+    const QString settingsFile = EditorSettings().fileName();
     EXPECT_TRUE(QFile::exists(settingsFile)) << settingsFile.toStdString();
     EXPECT_FALSE(settingsFile.startsWith(QDir::homePath())) << settingsFile.toStdString();
 }
