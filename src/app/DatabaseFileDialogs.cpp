@@ -8,17 +8,33 @@
 
 namespace quorbix {
 
+std::string databaseFolder(const PuzzleDatabase& database) {
+    return database.isOpen()
+               ? QFileInfo(QString::fromStdString(database.DatabasePath)).absolutePath().toStdString()
+               : std::string();
+}
+
 FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile) {
     FileDialogSetup setup;
     setup.DialogTitle = std::move(title);
     setup.Filter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
     setup.FilterIndex = 1;
-    if (database.isOpen()) {
-        setup.InitialFolder =
-            QFileInfo(QString::fromStdString(database.DatabasePath)).absolutePath().toStdString();
-    }
+    setup.InitialFolder = databaseFolder(database);
     setup.MayNameNewFile = mayNameNewFile;
     return setup;
+}
+
+std::optional<SaveMode> askWriteMode(UserDialogs& dialogs, const std::string& path) {
+    if (!FileExists(path)) {
+        return SaveMode::CreateNew;
+    }
+    if (dialogs.MsgBox("The file named \"" + path +
+                           "\" already exists.\r\n\r\n"
+                           "Do you wish to overwrite it?",
+                       MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
+        return std::nullopt;
+    }
+    return SaveMode::Replace;
 }
 
 std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database,
@@ -27,17 +43,12 @@ std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleD
     if (chosen.empty()) {
         return std::nullopt;
     }
-    FileToWrite file{withDatabaseExtension(chosen), SaveMode::CreateNew};
-    if (FileExists(file.path)) {
-        if (dialogs.MsgBox("The file named \"" + file.path +
-                               "\" already exists.\r\n\r\n"
-                               "Do you wish to overwrite it?",
-                           MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
-            return std::nullopt;
-        }
-        file.mode = SaveMode::Replace;
+    const std::string path = withDatabaseExtension(chosen);
+    const auto mode = askWriteMode(dialogs, path);
+    if (!mode) {
+        return std::nullopt;
     }
-    return file;
+    return FileToWrite{path, *mode};
 }
 
 std::string withDatabaseExtension(const std::string& path) {

@@ -12,7 +12,11 @@
 
 namespace quorbix {
 
-// Opens where the open database lives; while none is open, the dialog chooses (the folder used last).
+// The folder the file dialogs open in: where the open database lives; while none is open, "" lets the
+// dialog choose (the folder used last).
+std::string databaseFolder(const PuzzleDatabase& database);
+
+// Opens in the database's folder.
 FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, std::string title, bool mayNameNewFile);
 
 struct FileToWrite {
@@ -21,6 +25,10 @@ struct FileToWrite {
     // name meanwhile is left alone.
     SaveMode mode = SaveMode::CreateNew;
 };
+
+// How a chosen file is to be written: Replace once the user agreed to overwrite the file there,
+// CreateNew while there is none; nothing when the user would not have it overwritten.
+std::optional<SaveMode> askWriteMode(UserDialogs& dialogs, const std::string& path);
 
 // The save form of the dialog under `title`; nothing when the user cancelled or would not have the
 // existing file overwritten.

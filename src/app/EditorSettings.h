@@ -12,7 +12,8 @@ namespace quorbix {
 class EditorSettings : public QSettings {
 public:
     EditorSettings()
-        : QSettings(QString::fromUtf8(spelling::kApplicationName), QString::fromUtf8(spelling::kApplicationName)) {}
+        : QSettings(QString::fromUtf8(spelling::kApplicationName),
+                    QString::fromUtf8(spelling::kApplicationName)) {}
 };
 
 } // namespace quorbix

@@ -1,5 +1,6 @@
 #include "app/PuzzleTransfer.h"
 
+#include "app/DatabaseFileDialogs.h"
 #include "app/EditorApp.h"
 #include "app/frmMain.h"
 #include "board/PuzzleProblems.h"
@@ -65,6 +66,7 @@ void mnuFileImportClick(frmMain& window) {
     setup.DialogTitle = kImportTitle;
     setup.Filter = "Puzzle Lists (*.csv *.txt *.json)|*.csv;*.txt;*.json|All Files (*.*)|*.*";
     setup.FilterIndex = 1;
+    setup.InitialFolder = databaseFolder(window.app().database());
     const std::string path = window.app().dialogs().ShowOpen(setup);
     if (!path.empty()) {
         importPuzzleFile(window, path);
@@ -80,6 +82,7 @@ void mnuFileExportClick(frmMain& window) {
     setup.DialogTitle = kExportTitle;
     setup.Filter = "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|JSON Files (*.json)|*.json";
     setup.FilterIndex = 1;
+    setup.InitialFolder = databaseFolder(database);
     setup.MayNameNewFile = true;
     setup.AddsFilterExtension = true;
     const std::string path = dialogs.ShowOpen(setup);
@@ -102,15 +105,14 @@ void mnuFileExportClick(frmMain& window) {
         return;
     }
     const std::string& text = std::get<std::string>(written);
-    const bool replacing = FileExists(path);
-    if (replacing && dialogs.MsgBox("The file named " + quoted(path) + " already exists." + kCrLf + kCrLf +
-                                        "Do you wish to overwrite it?",
-                                    MsgBoxStyle::QuestionDefaultNo, "Confirm") != MsgBoxAnswer::Yes) {
+    const auto mode = askWriteMode(dialogs, path);
+    if (!mode) {
         return;
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     // Without the user's Yes, a file that appears under the name meanwhile is not replaced.
-    if (const auto failure = replacing ? ReplaceFile(path, bytes) : CreateNewFile(path, bytes)) {
+    if (const auto failure =
+            *mode == SaveMode::Replace ? ReplaceFile(path, bytes) : CreateNewFile(path, bytes)) {
         const bool writtenInPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
         dialogs.MsgBox("The puzzles could not be exported to " + quoted(path) + ": " + failure->reason + "." +
                            kCrLf + kCrLf +

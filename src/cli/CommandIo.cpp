@@ -23,7 +23,8 @@ bool MayWrite(const std::string& output, bool force, std::ostream& err) {
     const auto status = std::filesystem::status(output, ignored);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         // Said before any --force question: no answer would make a FIFO or a device an output.
-        err << "quorbix-pdb: " << Shown("\"" + output + "\" could not be written: it is not a regular file.") << '\n';
+        err << "quorbix-pdb: " << Shown("\"" + output + "\" could not be written: it is not a regular file.")
+            << '\n';
         return false;
     }
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(output, ignored))) {

@@ -29,7 +29,7 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     if (const auto* error = std::get_if<interchange::OutputError>(&written)) {
         err << "quorbix-pdb: " << error->message << "; "
             << (toStandardOutput ? "nothing was written"
-                                       : Shown("\"" + options.output + "\" was not written"))
+                                 : Shown("\"" + options.output + "\" was not written"))
             << ". JSON and CSV hold every puzzle.\n";
         return ExitCode::Failed;
     }

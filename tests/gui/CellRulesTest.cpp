@@ -33,7 +33,9 @@ protected:
         // The closed menu hands the focus back through the event loop; keys sent before it has would
         // have nowhere to go.
         EXPECT_TRUE(QTest::qWaitFor(
-            [] { return QApplication::activePopupWidget() == nullptr && QApplication::focusWidget() != nullptr; },
+            [] {
+                return QApplication::activePopupWidget() == nullptr && QApplication::focusWidget() != nullptr;
+            },
             5000));
     }
 

@@ -72,6 +72,7 @@ TEST_F(PuzzleTransferTest, EachFormatIsLaidOutAfterTheLastPuzzleAndTheFirstOneSh
         const FileDialogSetup& setup = dialogs.calls()[0].fileSetup;
         EXPECT_EQ(setup.DialogTitle, "Import Puzzles");
         EXPECT_EQ(setup.Filter, "Puzzle Lists (*.csv *.txt *.json)|*.csv;*.txt;*.json|All Files (*.*)|*.*");
+        EXPECT_EQ(setup.InitialFolder, folder.path().string()) << "where the database lives";
         EXPECT_EQ(dialogs.lastCall().text, "Import 2 puzzles from \"" + std::string(c.name) + "\"?");
         EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Question);
         EXPECT_EQ(app.database().puzzleCount(), 5);
@@ -167,6 +168,7 @@ TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst)
         EXPECT_EQ(setup.DialogTitle, "Export Puzzles");
         EXPECT_TRUE(setup.MayNameNewFile);
         EXPECT_TRUE(setup.AddsFilterExtension);
+        EXPECT_EQ(setup.InitialFolder, folder.path().string());
         EXPECT_EQ(dialogs.lastCall().text,
                   "Exported 3 puzzles to \"" + std::filesystem::path(path).filename().string() + "\".");
         const auto written = ReadBytes(path);
