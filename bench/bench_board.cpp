@@ -21,12 +21,12 @@ void BM_StoreAndShow255(benchmark::State& state) {
         records[i].Row3 = "  jumps over  ";
         records[i].Row4 = "*the lazy dog*";
         records[i].Category = "Pangram " + std::to_string(i + 1);
-        boards.push_back(BoardFromRecord(records[i]));
+        boards.push_back(boardFromRecord(records[i]));
     }
     for (auto _ : state) {
         for (std::size_t i = 0; i < records.size(); ++i) {
-            StoreBoard(boards[i], records[i]);
-            boards[i] = BoardFromRecord(records[i]);
+            storeBoard(boards[i], records[i]);
+            boards[i] = boardFromRecord(records[i]);
         }
         benchmark::DoNotOptimize(boards.data());
         benchmark::ClobberMemory();
@@ -49,7 +49,7 @@ void BM_FindProblems255(benchmark::State& state) {
         records[i].Category = "Pangram";
     }
     for (auto _ : state) {
-        auto found = FindProblems(records);
+        auto found = findProblems(records);
         benchmark::DoNotOptimize(found.puzzles.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
@@ -58,7 +58,7 @@ BENCHMARK(BM_FindProblems255);
 
 void BM_LayoutPhrase(benchmark::State& state, const std::string& phrase) {
     for (auto _ : state) {
-        auto result = LayoutPhrase(phrase);
+        auto result = layoutPhrase(phrase);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -45,17 +45,17 @@ void BM_CheckOneDatabaseOf254Puzzles(benchmark::State& state) {
     const std::string text = (folder / "puzzles.txt").string();
     const std::string database = (folder / "puzzles.pdb").string();
     const std::string puzzles = TextOf254Puzzles();
-    ReplaceFile(text, {reinterpret_cast<const std::uint8_t*>(puzzles.data()), puzzles.size()});
+    replaceFile(text, {reinterpret_cast<const std::uint8_t*>(puzzles.data()), puzzles.size()});
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    cli::RunBuild({database, text, std::nullopt, std::nullopt, true}, in, out, err);
+    cli::runBuild({database, text, std::nullopt, std::nullopt, true}, in, out, err);
 
     cli::CheckOptions check;
     check.files = {database};
     for (auto _ : state) {
         out.str({});
-        const int status = cli::RunCheck(check, out, err);
+        const int status = cli::runCheck(check, out, err);
         benchmark::DoNotOptimize(status);
     }
     state.SetItemsProcessed(state.iterations() * 254);

@@ -38,7 +38,7 @@ void BM_Encode255(benchmark::State& state) {
     const auto db = FullDatabase("");
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto encoded = EncodeDatabase(db.Header, db.Puzzles);
+        auto encoded = encodeDatabase(db.Header, db.Puzzles);
         bytes += encoded.size();
         benchmark::DoNotOptimize(encoded.data());
     }
@@ -58,10 +58,10 @@ double threadSeconds() {
 // the same run, and the ratio of the two times.
 void BM_Decode255(benchmark::State& state) {
     const auto db = FullDatabase("");
-    const auto encoded = EncodeDatabase(db.Header, db.Puzzles);
+    const auto encoded = encodeDatabase(db.Header, db.Puzzles);
     const double decodeStart = threadSeconds();
     for (auto _ : state) {
-        auto decoded = DecodeDatabase(encoded);
+        auto decoded = decodeDatabase(encoded);
         benchmark::DoNotOptimize(decoded);
     }
     const double decodeTime = threadSeconds() - decodeStart;

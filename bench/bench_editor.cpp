@@ -123,7 +123,7 @@ bool loadFullStore(benchmark::State& state, PuzzleDatabase& database) {
 }
 
 std::vector<std::uint8_t> fullStoreBytes() {
-    auto read = ReadFileBytes(kFullStore);
+    auto read = readFileBytes(kFullStore);
     return std::holds_alternative<std::vector<std::uint8_t>>(read) ? std::get<std::vector<std::uint8_t>>(read)
                                                                    : std::vector<std::uint8_t>{};
 }
@@ -189,7 +189,7 @@ void BM_Step255PuzzlesBare(benchmark::State& state) {
     }
     std::vector<std::array<QString, kCellCount>> texts(kPuzzles);
     for (int p = 0; p < kPuzzles; ++p) {
-        const Board board = BoardFromRecord(database.Puzzles(static_cast<std::int16_t>(p + 1)));
+        const Board board = boardFromRecord(database.Puzzles(static_cast<std::int16_t>(p + 1)));
         for (std::size_t c = 0; c < board.cells.size(); ++c) {
             texts[static_cast<std::size_t>(p)][c] = textFromBytes(board.cells[c]);
         }
@@ -232,7 +232,7 @@ BENCHMARK(BM_OpenCommand)->Apply(sideBySide);
 void BM_OpenDecodeOnly(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = fullStoreBytes();
     for (auto _ : state) {
-        auto decoded = DecodeDatabase(bytes);
+        auto decoded = decodeDatabase(bytes);
         benchmark::DoNotOptimize(decoded);
     }
 }
@@ -266,7 +266,7 @@ void BM_SaveEncodeOnly(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        auto encoded = EncodeDatabase(database.Header, database.Puzzles);
+        auto encoded = encodeDatabase(database.Header, database.Puzzles);
         benchmark::DoNotOptimize(encoded.data());
     }
 }
@@ -294,15 +294,15 @@ public:
             const std::string phrase = std::string("THE ") + colours[static_cast<std::size_t>(i / 49)] + " " +
                                        animals[static_cast<std::size_t>(i / 7 % 7)] + " " +
                                        verbs[static_cast<std::size_t>(i % 7)] + " AT DAWN";
-            Board board = std::get<Board>(LayoutPhrase(phrase));
+            Board board = std::get<Board>(layoutPhrase(phrase));
             board.category = "Animals";
-            StoreBoard(board, database.Puzzles(static_cast<std::int16_t>(i + 1)));
+            storeBoard(board, database.Puzzles(static_cast<std::int16_t>(i + 1)));
             m_rows.push_back(
                 {QString::number(i + 1), QString::fromLatin1(phrase), QStringLiteral("Animals"), {}});
         }
-        const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
+        const auto bytes = encodeDatabase(database.Header, database.Puzzles);
         std::filesystem::create_directories(m_folder);
-        m_ok = !ReplaceFile(m_path, bytes).has_value();
+        m_ok = !replaceFile(m_path, bytes).has_value();
     }
     ~ListDatabase() {
         std::error_code ignored;
@@ -507,7 +507,7 @@ void BM_RemarkAfterOneTypedLetter(benchmark::State& state) {
         return;
     }
     // Its C turns to K and back: QUICK and QUIKK, so a mark comes and goes.
-    window.showBoard(std::get<Board>(LayoutPhrase("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG")));
+    window.showBoard(std::get<Board>(layoutPhrase("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG")));
     marks->misspelledWords();
     QLineEdit* typedInto = nullptr;
     for (std::int16_t i = 0; i < kCellCount && typedInto == nullptr; ++i) {

@@ -16,7 +16,7 @@ using namespace quorbix;
 namespace {
 
 std::optional<spelling::DictionaryFile> English() {
-    const auto installed = spelling::FindDictionaries(spelling::SystemDictionaryFolders());
+    const auto installed = spelling::findDictionaries(spelling::systemDictionaryFolders());
     const auto english =
         std::find_if(installed.begin(), installed.end(),
                      [](const spelling::DictionaryFile& file) { return file.language == "en_US"; });
@@ -35,7 +35,7 @@ PuzzleDatabase DatabaseOf254Puzzles() {
         const std::string phrase = std::string("THE ") + colours[static_cast<std::size_t>(i / 49)] + " " +
                                    animals[static_cast<std::size_t>(i / 7 % 7)] + " " +
                                    verbs[static_cast<std::size_t>(i % 7)] + " AT DAWN";
-        StoreBoard(std::get<Board>(LayoutPhrase(phrase)), database.Puzzles(static_cast<std::int16_t>(i + 1)));
+        storeBoard(std::get<Board>(layoutPhrase(phrase)), database.Puzzles(static_cast<std::int16_t>(i + 1)));
     }
     return database;
 }
@@ -46,7 +46,7 @@ std::optional<spelling::SpellChecker> LoadedChecker(benchmark::State& state) {
         state.SkipWithError("no en_US dictionary: install hunspell-en-us");
         return std::nullopt;
     }
-    auto loaded = spelling::SpellChecker::Load(*english);
+    auto loaded = spelling::SpellChecker::load(*english);
     if (!std::holds_alternative<spelling::SpellChecker>(loaded)) {
         state.SkipWithError(std::get<std::string>(loaded).c_str());
         return std::nullopt;
@@ -62,7 +62,7 @@ void BM_CheckSpellingOf254Puzzles(benchmark::State& state) {
     const PuzzleDatabase database = DatabaseOf254Puzzles();
     std::size_t found = 0;
     for (auto _ : state) {
-        const auto misspelled = spelling::CheckSpelling(database, *checker);
+        const auto misspelled = spelling::checkSpelling(database, *checker);
         found = misspelled.size();
         benchmark::DoNotOptimize(misspelled.data());
     }
@@ -92,7 +92,7 @@ void BM_ReadDictionary(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        auto loaded = spelling::SpellChecker::Load(*english);
+        auto loaded = spelling::SpellChecker::load(*english);
         benchmark::DoNotOptimize(loaded.index());
     }
 }

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(text);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::RunBuild({g_output, "-", format, std::nullopt, false}, in, out, err);
+    const int status = cli::runBuild({g_output, "-", format, std::nullopt, false}, in, out, err);
     std::error_code ignored;
     const bool written = std::filesystem::exists(g_output, ignored);
     if (!list.errors.empty()) {
@@ -63,13 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != 0 || !written || list.puzzles.empty() || list.puzzles.size() > 255) {
         std::abort();
     }
-    const auto bytes = ReadFileBytes(g_output);
+    const auto bytes = readFileBytes(g_output);
     std::filesystem::remove(g_output, ignored);
     const auto* file = std::get_if<std::vector<std::uint8_t>>(&bytes);
     if (file == nullptr) {
         std::abort();
     }
-    const auto decoded = DecodeDatabase(*file);
+    const auto decoded = decodeDatabase(*file);
     const auto* database = std::get_if<DecodedDatabase>(&decoded);
     if (database == nullptr || database->puzzles != list.puzzles ||
         database->header.name != list.header.name ||

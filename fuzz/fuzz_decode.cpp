@@ -131,7 +131,7 @@ UNTRACED void requireWrittenAsTheWriterDoes(const DecodedDatabase& decoded) {
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         store(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
     }
-    const auto encoded = EncodeDatabase(decoded.header, store);
+    const auto encoded = encodeDatabase(decoded.header, store);
     const std::size_t records = decoded.puzzles.size() + 1;
     const Bytes out{encoded.data(), encoded.size()};
     require(encoded.size() == 13 + 83 * records, "13 + 83 bytes a record");
@@ -145,11 +145,11 @@ UNTRACED void requireWrittenAsTheWriterDoes(const DecodedDatabase& decoded) {
                 out.be(entry(records) + 6, 4) == ((records - 1) << 16 | 1),
             "two zero bytes and the information record 1, 0, the count, 1");
 
-    const auto again = DecodeDatabase(encoded);
+    const auto again = decodeDatabase(encoded);
     const auto* reread = std::get_if<DecodedDatabase>(&again);
     require(reread != nullptr, "what the encoder writes is accepted");
     DatabaseHeader header = decoded.header;
-    header.name = TrimSpaces(header.name.view());
+    header.name = trimSpaces(header.name.view());
     require(reread->header == header, "the header comes back, its title trimmed");
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         const PuzzleRecord& p = decoded.puzzles[i];
@@ -159,7 +159,7 @@ UNTRACED void requireWrittenAsTheWriterDoes(const DecodedDatabase& decoded) {
                     q.Row3.view() == FixedText<15>(p.Row3.view().substr(0, 14)).view() &&
                     q.Row4.view() == FixedText<15>(p.Row4.view().substr(0, 14)).view(),
                 "each row comes back as its first 14 characters");
-        require(q.Category.view() == FixedText<15>(TrimSpaces(p.Category.view())).view(),
+        require(q.Category.view() == FixedText<15>(trimSpaces(p.Category.view())).view(),
                 "each category comes back trimmed");
     }
 }
@@ -168,7 +168,7 @@ UNTRACED void requireWrittenAsTheWriterDoes(const DecodedDatabase& decoded) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes in{data, size};
-    const auto result = DecodeDatabase({data, size});
+    const auto result = decodeDatabase({data, size});
     const auto expected = expectedVerdict(in);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
         require(expected.has_value() && *expected == rejection->kind,

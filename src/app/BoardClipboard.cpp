@@ -27,7 +27,7 @@ int cellIndex(const QLineEdit& box) {
 QString storableText(const QString& text) {
     QString kept;
     for (const char32_t character : text.toStdU32String()) {
-        if (cp1252::FromUnicode(character)) {
+        if (cp1252::fromUnicode(character)) {
             kept += QString::fromStdU32String(std::u32string(1, character));
         }
     }

@@ -124,14 +124,14 @@ bool BoardKeyHandler::cellKeyPressed(std::int16_t index, const QKeyEvent& key) {
     if ((key.modifiers() & kHeld) == 0) {
         for (const auto& [qtKey, arrow] : kArrows) {
             if (key.key() == qtKey) {
-                m_window.txtLetterBoard(ArrowTarget(index, arrow))->setFocus(Qt::OtherFocusReason);
+                m_window.txtLetterBoard(arrowTarget(index, arrow))->setFocus(Qt::OtherFocusReason);
                 return false; // what the old cell then does with the key is invisible
             }
         }
         if (key.key() == Qt::Key_Insert || key.key() == Qt::Key_Delete) {
             const bool insert = key.key() == Qt::Key_Insert;
             m_window.editBoard(insert ? QStringLiteral("Insert") : QStringLiteral("Delete"),
-                               [&](Board& board) { (insert ? InsertInRow : DeleteInRow)(board, index); });
+                               [&](Board& board) { (insert ? insertInRow : deleteInRow)(board, index); });
             return true;
         }
     }

@@ -28,14 +28,14 @@ const std::string kTitleCaption = "Edit Database Title";
 
 void showTitleInCaption(frmMain& window) {
     window.setWindowTitle(QStringLiteral("Editing - ") +
-                          textFromBytes(TrimSpaces(window.app().database().Header.name.view())));
+                          textFromBytes(trimSpaces(window.app().database().Header.name.view())));
 }
 
 // The title prompt, which comes back with the text as typed while that holds a character the database
 // cannot hold (the user has been told which); false, with the header untouched, when the answer is
 // blank or the user cancelled.
 bool askDatabaseTitle(UserDialogs& dialogs, DatabaseHeader& header) {
-    std::string offered = cp1252::BytesToUtf8(TrimSpaces(header.name.view()));
+    std::string offered = cp1252::bytesToUtf8(trimSpaces(header.name.view()));
     for (;;) {
         std::string typed = dialogs.InputBox(kTitlePrompt, kTitleCaption, offered);
         const TypedTitle answer = typedTitle(typed);
@@ -160,7 +160,7 @@ void mnuEditClearClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
     if (dialogs.MsgBox("Are you sure you wish to clear the current puzzle?", MsgBoxStyle::Question,
                        kConfirm) == MsgBoxAnswer::Yes) {
-        window.editBoard(window.commandName("mnuEditClear"), [](Board& board) { board = Board::Blank(); });
+        window.editBoard(window.commandName("mnuEditClear"), [](Board& board) { board = Board::blank(); });
     }
 }
 

@@ -22,7 +22,7 @@ std::shared_ptr<const spelling::SpellChecker> SharedChecker(const spelling::Dict
     static std::map<std::filesystem::path, std::shared_ptr<const spelling::SpellChecker>> loaded;
     auto& checker = loaded[file.affix];
     if (!checker) {
-        auto read = spelling::SpellChecker::Load(file);
+        auto read = spelling::SpellChecker::load(file);
         // A dictionary that cannot be read leaves spelling off rather than stopping the editor.
         checker = std::make_shared<const spelling::SpellChecker>(
             std::holds_alternative<spelling::SpellChecker>(read)
@@ -35,7 +35,7 @@ std::shared_ptr<const spelling::SpellChecker> SharedChecker(const spelling::Dict
 } // namespace
 
 SpellingPlaces SpellingPlaces::ForUser() {
-    return {spelling::SystemDictionaryFolders(),
+    return {spelling::systemDictionaryFolders(),
             std::filesystem::path(
                 QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                     .toStdString()) /
@@ -52,8 +52,8 @@ EditorSpelling::~EditorSpelling() = default;
 void EditorSpelling::usePlaces(SpellingPlaces places) {
     m_places = std::move(places);
     m_personal.clear();
-    for (const std::string& word : spelling::ReadPersonalWords(m_places.personalWordList)) {
-        m_personal.insert(cp1252::ToUpper(word));
+    for (const std::string& word : spelling::readPersonalWords(m_places.personalWordList)) {
+        m_personal.insert(cp1252::toUpper(word));
     }
     m_checker.reset();
     m_language.clear();
@@ -63,14 +63,14 @@ void EditorSpelling::usePlaces(SpellingPlaces places) {
         const auto chosen =
             std::find_if(found.begin(), found.end(),
                          [&](const spelling::DictionaryFile& file) { return file.language == remembered; });
-        m_dictionary = chosen != found.end() ? *chosen : spelling::DefaultDictionary(found);
+        m_dictionary = chosen != found.end() ? *chosen : spelling::defaultDictionary(found);
         m_language = m_dictionary.language;
     }
     emit changed();
 }
 
 std::vector<spelling::DictionaryFile> EditorSpelling::installed() const {
-    return spelling::FindDictionaries(m_places.dictionaryFolders);
+    return spelling::findDictionaries(m_places.dictionaryFolders);
 }
 
 void EditorSpelling::chooseLanguage(const std::string& language) {
@@ -89,7 +89,7 @@ void EditorSpelling::chooseLanguage(const std::string& language) {
 }
 
 QString EditorSpelling::noDictionaryReason() const {
-    return QString::fromStdString(spelling::NoDictionaryReason(m_places.dictionaryFolders));
+    return QString::fromStdString(spelling::noDictionaryReason(m_places.dictionaryFolders));
 }
 
 const spelling::SpellChecker& EditorSpelling::checker() const {
@@ -101,7 +101,7 @@ const spelling::SpellChecker& EditorSpelling::checker() const {
 }
 
 bool EditorSpelling::accepts(std::string_view word, const std::string& databasePath) const {
-    const std::string upper = cp1252::ToUpper(word);
+    const std::string upper = cp1252::toUpper(word);
     if (m_personal.contains(upper)) {
         return true;
     }
@@ -118,21 +118,21 @@ std::vector<std::string> EditorSpelling::suggestions(std::string_view word) cons
 
 std::vector<std::string> EditorSpelling::misspelledWords(const PuzzleRecord& puzzle,
                                                          const std::string& databasePath) const {
-    return spelling::MisspelledWords(
+    return spelling::misspelledWords(
         puzzle, [this, &databasePath](std::string_view word) { return accepts(word, databasePath); });
 }
 
 bool EditorSpelling::addToDictionary(std::string_view word, std::string& error) {
-    if (!spelling::AddPersonalWord(m_places.personalWordList, word, error)) {
+    if (!spelling::addPersonalWord(m_places.personalWordList, word, error)) {
         return false;
     }
-    m_personal.insert(cp1252::ToUpper(word));
+    m_personal.insert(cp1252::toUpper(word));
     emit changed();
     return true;
 }
 
 void EditorSpelling::ignoreInDatabase(std::string_view word, const std::string& databasePath) {
-    m_ignored[databasePath].insert(cp1252::ToUpper(word));
+    m_ignored[databasePath].insert(cp1252::toUpper(word));
     emit changed();
 }
 

@@ -19,15 +19,15 @@ const std::string kPrompt = "Type the puzzle's phrase. It will be wrapped and ce
 // The laid-out board, or the reason for the user (UTF-8) why the phrase cannot be laid out. A
 // character without a byte is named as typed, rather than reaching the board as "?".
 std::variant<Board, std::string> layoutTyped(const std::string& utf8) {
-    const auto bytes = cp1252::Utf8ToBytesExactly(utf8);
+    const auto bytes = cp1252::utf8ToBytesExactly(utf8);
     if (const auto* unmapped = std::get_if<cp1252::UnmappedCharacter>(&bytes)) {
         const std::string quoted = unmapped->utf8.empty() ? "" : " \"" + unmapped->utf8 + "\"";
         return "The character" + quoted + " at position " + std::to_string(unmapped->position) +
                " cannot be placed on the board.";
     }
-    auto laid = LayoutPhrase(std::get<std::string>(bytes));
+    auto laid = layoutPhrase(std::get<std::string>(bytes));
     if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
-        return cp1252::BytesToUtf8(error->message);
+        return cp1252::bytesToUtf8(error->message);
     }
     return std::get<Board>(std::move(laid));
 }
@@ -35,7 +35,7 @@ std::variant<Board, std::string> layoutTyped(const std::string& utf8) {
 // The prompt comes back after an error with the text as typed, for the user to mend.
 void mnuEditLayoutClick(frmMain& window) {
     UserDialogs& dialogs = window.app().dialogs();
-    std::string offered = cp1252::BytesToUtf8(BoardPhrase(window.readBoard()));
+    std::string offered = cp1252::bytesToUtf8(boardPhrase(window.readBoard()));
     for (;;) {
         std::string answer = dialogs.InputBox(kPrompt, kTitle, offered);
         if (answer.empty()) {

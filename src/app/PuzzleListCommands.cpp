@@ -29,7 +29,7 @@ void mnuEditGoToClick(frmMain& window) {
     const std::string range = "from 1 to " + std::to_string(count);
     const std::string answer = dialogs.InputBox("Enter the number of the puzzle to show, " + range + ".",
                                                 kGoToTitle, std::to_string(window.CurrentPuzzle()));
-    const std::string_view typed = TrimSpaces(answer);
+    const std::string_view typed = trimSpaces(answer);
     if (typed.empty()) {
         return;
     }

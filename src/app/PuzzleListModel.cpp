@@ -12,18 +12,18 @@ namespace {
 
 // The phrase and category of a row; its problems depend on the other puzzles too.
 void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
-    row.phrase = textFromBytes(RecordPhrase(puzzle));
-    row.category = textFromBytes(TrimSpaces(puzzle.Category.view()));
+    row.phrase = textFromBytes(recordPhrase(puzzle));
+    row.category = textFromBytes(trimSpaces(puzzle.Category.view()));
 }
 
 } // namespace
 
 // The one place where a puzzle's problems become the list's words.
 QString PuzzleListModel::problemText(std::size_t row, const PuzzleProblems& problems) const {
-    std::string words = ProblemWords(problems);
+    std::string words = problemWords(problems);
     if (m_spelling) {
         if (const auto misspelled = m_spelling(m_puzzles[row]); !misspelled.empty()) {
-            words += (words.empty() ? "" : ", ") + spelling::SpellingProblem(misspelled);
+            words += (words.empty() ? "" : ", ") + spelling::spellingProblem(misspelled);
         }
     }
     return textFromBytes(words);
@@ -47,7 +47,7 @@ void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
     if (puzzles.size() != m_puzzles.size()) {
         beginResetModel();
         m_puzzles = std::move(puzzles);
-        m_found = FindProblems(m_puzzles);
+        m_found = quorbix::findProblems(m_puzzles);
         m_rows.assign(m_puzzles.size(), {});
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             showTexts(m_rows[i], m_puzzles[i]);
@@ -67,7 +67,7 @@ void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
             last = static_cast<int>(i);
         }
     }
-    findProblems(first, last);
+    refreshProblems(first, last);
 }
 
 void PuzzleListModel::setPuzzle(std::int16_t number, const PuzzleRecord& puzzle) {
@@ -78,11 +78,11 @@ void PuzzleListModel::setPuzzle(std::int16_t number, const PuzzleRecord& puzzle)
     }
     m_puzzles[static_cast<std::size_t>(index)] = puzzle;
     showTexts(m_rows[static_cast<std::size_t>(index)], puzzle);
-    findProblems(index, index);
+    refreshProblems(index, index);
 }
 
-void PuzzleListModel::findProblems(int changedFirst, int changedLast) {
-    FoundProblems found = FindProblems(m_puzzles);
+void PuzzleListModel::refreshProblems(int changedFirst, int changedLast) {
+    FoundProblems found = findProblems(m_puzzles);
     const bool countsChanged = found.counts != m_found.counts;
     // Announced in runs of neighbouring rows, so that a typed letter costs one notice, or two when
     // it makes or ends a repeat further down.
@@ -115,7 +115,7 @@ void PuzzleListModel::findProblems(int changedFirst, int changedLast) {
 }
 
 QString PuzzleListModel::summary() const {
-    return QString::fromStdString(SummaryLine(m_found.counts));
+    return QString::fromStdString(summaryLine(m_found.counts));
 }
 
 int PuzzleListModel::rowCount(const QModelIndex& parent) const {

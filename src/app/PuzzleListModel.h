@@ -55,7 +55,7 @@ signals:
 private:
     // Finds the problems of all puzzles again, the count unchanged; rows from `changedFirst` to
     // `changedLast` have new phrases or categories as well. Rows whose text changed are announced.
-    void findProblems(int changedFirst, int changedLast);
+    void refreshProblems(int changedFirst, int changedLast);
 
     QString problemText(std::size_t row, const PuzzleProblems& problems) const;
 

@@ -34,7 +34,7 @@ std::string quoted(const std::string& text) {
 // Every error the tool would print, the first twenty of them in full.
 std::string errorList(const std::string& path, const std::vector<interchange::InputError>& errors) {
     std::string text = "The puzzles of " + quoted(fileName(path)) + " were not imported: " +
-                       interchange::Plural(static_cast<int>(errors.size()), "error", "errors") +
+                       interchange::plural(static_cast<int>(errors.size()), "error", "errors") +
                        " in the file." + kCrLf;
     for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) {
         text += kCrLf + interchange::errorText(errors[i]);
@@ -42,7 +42,7 @@ std::string errorList(const std::string& path, const std::vector<interchange::In
     if (errors.size() > kErrorsShown) {
         text +=
             kCrLf + "... and " +
-            interchange::Plural(static_cast<int>(errors.size() - kErrorsShown), "more error", "more errors") +
+            interchange::plural(static_cast<int>(errors.size() - kErrorsShown), "more error", "more errors") +
             ".";
     }
     return text + kCrLf + kCrLf + "Nothing was imported; the database is as it was.";
@@ -50,9 +50,9 @@ std::string errorList(const std::string& path, const std::vector<interchange::In
 
 // What the author is asked before the puzzles join the database.
 std::string importQuestion(const std::string& path, const std::vector<PuzzleRecord>& puzzles) {
-    const ProblemCounts counts = FindProblems(puzzles).counts;
+    const ProblemCounts counts = findProblems(puzzles).counts;
     std::string text = "Import " +
-                       interchange::Plural(static_cast<int>(puzzles.size()), "puzzle", "puzzles") + " from " +
+                       interchange::plural(static_cast<int>(puzzles.size()), "puzzle", "puzzles") + " from " +
                        quoted(fileName(path)) + "?";
     if (counts.blank > 0 || counts.noCategory > 0) {
         text += kCrLf + kCrLf + "Of them, " + std::to_string(counts.blank) + " will be blank and " +
@@ -112,15 +112,15 @@ void mnuFileExportClick(frmMain& window) {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     // Without the user's Yes, a file that appears under the name meanwhile is not replaced.
     if (const auto failure =
-            *mode == SaveMode::Replace ? ReplaceFile(path, bytes) : CreateNewFile(path, bytes)) {
+            *mode == SaveMode::Replace ? replaceFile(path, bytes) : createNewFile(path, bytes)) {
         const bool writtenInPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
         dialogs.MsgBox("The puzzles could not be exported to " + quoted(path) + ": " + failure->reason + "." +
                            kCrLf + kCrLf +
-                           (writtenInPlace ? FileLeftSentence(*failure) : "No file was changed."),
+                           (writtenInPlace ? fileLeftSentence(*failure) : "No file was changed."),
                        MsgBoxStyle::Critical, kExportTitle);
         return;
     }
-    dialogs.MsgBox("Exported " + interchange::Plural(database.puzzleCount(), "puzzle", "puzzles") + " to " +
+    dialogs.MsgBox("Exported " + interchange::plural(database.puzzleCount(), "puzzle", "puzzles") + " to " +
                        quoted(fileName(path)) + ".",
                    MsgBoxStyle::Information, kExportTitle);
 }
@@ -147,7 +147,7 @@ void importPuzzleFile(frmMain& window, const std::string& path) {
                        MsgBoxStyle::Exclamation, kImportTitle);
         return;
     }
-    const auto read = ReadFileBytes(path);
+    const auto read = readFileBytes(path);
     if (const auto* reason = std::get_if<std::string>(&read)) {
         dialogs.MsgBox("The file " + quoted(path) + " could not be read: " + *reason + "." + kCrLf + kCrLf +
                            "Nothing was imported.",
@@ -164,7 +164,7 @@ void importPuzzleFile(frmMain& window, const std::string& path) {
     const auto room = static_cast<std::size_t>(roomForPuzzles(database));
     if (list.puzzles.size() > room) {
         dialogs.MsgBox(quoted(fileName(path)) + " holds " +
-                           interchange::Plural(static_cast<int>(list.puzzles.size()), "puzzle", "puzzles") +
+                           interchange::plural(static_cast<int>(list.puzzles.size()), "puzzle", "puzzles") +
                            ", but this database has room for only " + std::to_string(room) + " more (" +
                            std::to_string(kMaxPuzzlesByAdd) + " in all)." + kCrLf + kCrLf +
                            "Nothing was imported; shorten the file, or import it into another database.",

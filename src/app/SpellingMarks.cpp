@@ -79,7 +79,7 @@ const std::vector<spelling::BoardWord>& SpellingMarks::misspelledWords() const {
     if (m_stale) {
         m_misspelled.clear();
         const std::string& databasePath = m_window.app().database().DatabasePath;
-        for (spelling::BoardWord& word : spelling::BoardWords(m_shown)) {
+        for (spelling::BoardWord& word : spelling::boardWords(m_shown)) {
             if (!m_spelling->accepts(word.text, databasePath)) {
                 m_misspelled.push_back(std::move(word));
             }
@@ -158,10 +158,10 @@ void SpellingMarks::replaceWord(const spelling::BoardWord& word, const std::stri
     for (std::int16_t cell = word.firstCell + 1; cell <= word.lastCell; ++cell) {
         corrected.cells[static_cast<std::size_t>(cell)].clear();
     }
-    auto laid = LayoutPhrase(BoardPhrase(corrected));
+    auto laid = layoutPhrase(boardPhrase(corrected));
     if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
         m_window.app().dialogs().MsgBox(
-            cp1252::BytesToUtf8(word.text + " was not replaced with " + replacement + ". " + error->message),
+            cp1252::bytesToUtf8(word.text + " was not replaced with " + replacement + ". " + error->message),
             MsgBoxStyle::Exclamation, kTitle);
         return;
     }

@@ -5,11 +5,11 @@
 namespace quorbix {
 
 QString textFromBytes(std::string_view bytes) {
-    return QString::fromStdString(cp1252::BytesToUtf8(bytes));
+    return QString::fromStdString(cp1252::bytesToUtf8(bytes));
 }
 
 std::string bytesFromText(const QString& text) {
-    return cp1252::Utf8ToBytes(text.toStdString());
+    return cp1252::utf8ToBytes(text.toStdString());
 }
 
 } // namespace quorbix

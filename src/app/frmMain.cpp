@@ -223,7 +223,7 @@ void frmMain::setEditingEnabled(bool enabled) {
 }
 
 void frmMain::ClearBoard() {
-    showBoard(Board::Blank());
+    showBoard(Board::blank());
 }
 
 void frmMain::editBoard(const QString& stepName, const std::function<void(Board&)>& change,
@@ -270,7 +270,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     PuzzleDatabase& database = m_app.database();
     m_hscPuzzleTag = false;
     if (!DiscardBoard && m_currentPuzzle > 0) {
-        StoreBoard(readBoard(), database.Puzzles(m_currentPuzzle));
+        storeBoard(readBoard(), database.Puzzles(m_currentPuzzle));
     }
     // The history belongs to the puzzle on the board: storing it and showing it again keeps it.
     if (DiscardBoard || PuzzleNumber != m_currentPuzzle) {
@@ -282,7 +282,7 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
     m_currentPuzzle = PuzzleNumber;
     m_scrollBar->setValue(PuzzleNumber);
     // Every box is written, so there is no blanking first: a box whose text stays keeps its caret.
-    showBoard(BoardFromRecord(database.Puzzles(PuzzleNumber)));
+    showBoard(boardFromRecord(database.Puzzles(PuzzleNumber)));
     m_puzzleNumber->setText(QStringLiteral("Puzzle %1 of %2").arg(PuzzleNumber).arg(database.puzzleCount()));
     if (!m_scrollBar->isEnabled()) {
         setEditingEnabled(true);

@@ -146,7 +146,7 @@ void frmPuzzleList::reload() {
     // The shown puzzle as the board has it, which is what the next store will write.
     const std::int16_t shown = m_window.CurrentPuzzle();
     if (shown > 0 && shown <= database.puzzleCount()) {
-        StoreBoard(m_window.readBoard(), puzzles[static_cast<std::size_t>(shown - 1)]);
+        storeBoard(m_window.readBoard(), puzzles[static_cast<std::size_t>(shown - 1)]);
     }
     m_model->setPuzzles(std::move(puzzles));
     selectShownPuzzle();
@@ -158,7 +158,7 @@ void frmPuzzleList::boardEdited() {
         return;
     }
     PuzzleRecord puzzle = m_window.app().database().Puzzles(shown);
-    StoreBoard(m_window.readBoard(), puzzle);
+    storeBoard(m_window.readBoard(), puzzle);
     m_model->setPuzzle(shown, puzzle);
 }
 
@@ -217,7 +217,7 @@ void frmPuzzleList::hideEvent(QHideEvent* event) {
 
 void frmPuzzleList::showCaption() {
     const PuzzleDatabase& database = m_window.app().database();
-    const QString title = textFromBytes(TrimSpaces(database.Header.name.view()));
+    const QString title = textFromBytes(trimSpaces(database.Header.name.view()));
     setWindowTitle(database.isOpen() ? QStringLiteral("Puzzle List - ") + title
                                      : QStringLiteral("Puzzle List"));
 }

@@ -47,25 +47,25 @@ bool IsCell(std::int16_t cell) {
 
 } // namespace
 
-bool IsBoardCharacter(char upperCased) {
+bool isBoardCharacter(char upperCased) {
     return (upperCased >= 'A' && upperCased <= 'Z') || upperCased == ' ' ||
            kPunctuation.find(upperCased) != std::string_view::npos;
 }
 
 std::optional<char> boardCharacterOf(char32_t typed) {
-    const std::optional<unsigned char> byte = cp1252::FromUnicode(typed);
+    const std::optional<unsigned char> byte = cp1252::fromUnicode(typed);
     if (!byte) {
         return std::nullopt;
     }
-    const char upper = cp1252::ToUpper(static_cast<char>(*byte));
-    return IsBoardCharacter(upper) ? std::optional<char>(upper) : std::nullopt;
+    const char upper = cp1252::toUpper(static_cast<char>(*byte));
+    return isBoardCharacter(upper) ? std::optional<char>(upper) : std::nullopt;
 }
 
 std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8) {
     if (!IsCell(cell)) {
         return cell;
     }
-    for (const char32_t typed : cp1252::Utf8ToCodePoints(utf8)) {
+    for (const char32_t typed : cp1252::utf8ToCodePoints(utf8)) {
         if (const std::optional<char> character = boardCharacterOf(typed)) {
             board.cells[static_cast<std::size_t>(cell)].assign(1, *character);
             cell = static_cast<std::int16_t>((cell + 1) % kCellCount);
@@ -76,7 +76,7 @@ std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf
 
 std::string categoryTyped(std::size_t length, std::string_view utf8) {
     std::string accepted;
-    for (const char32_t typed : cp1252::Utf8ToCodePoints(utf8)) {
+    for (const char32_t typed : cp1252::utf8ToCodePoints(utf8)) {
         if (length + accepted.size() < kCategoryTypingLimit && boardCharacterOf(typed)) {
             accepted += static_cast<char>(typed); // the alphabet and its lower case are ASCII
         }
@@ -84,7 +84,7 @@ std::string categoryTyped(std::size_t length, std::string_view utf8) {
     return accepted;
 }
 
-std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key) {
+std::int16_t arrowTarget(std::int16_t cell, ArrowKey key) {
     for (const ArrowRule& rule : kArrowMap) {
         if (rule.key == key && cell >= rule.first && cell <= rule.last) {
             return rule.fixedTarget >= 0 ? rule.fixedTarget : static_cast<std::int16_t>(cell + rule.offset);
@@ -93,32 +93,32 @@ std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key) {
     return cell;
 }
 
-void DeleteInRow(Board& board, std::int16_t cell) {
+void deleteInRow(Board& board, std::int16_t cell) {
     if (!IsCell(cell)) {
         return;
     }
     const auto first = board.cells.begin() + cell;
-    const auto last = board.cells.begin() + LastCellOfRow(cell);
+    const auto last = board.cells.begin() + lastCellOfRow(cell);
     std::move(first + 1, last + 1, first);
     last->assign(1, ' ');
 }
 
-void InsertInRow(Board& board, std::int16_t cell) {
+void insertInRow(Board& board, std::int16_t cell) {
     if (!IsCell(cell)) {
         return;
     }
     const auto first = board.cells.begin() + cell;
-    const auto last = board.cells.begin() + LastCellOfRow(cell);
+    const auto last = board.cells.begin() + lastCellOfRow(cell);
     std::move_backward(first, last, last + 1);
     first->assign(1, ' ');
 }
 
 std::variant<Board, std::vector<std::string>> boardFromShownRows(const std::array<std::string, 4>& rows) {
-    Board board = Board::Blank();
+    Board board = Board::blank();
     std::vector<std::string> problems;
     for (std::size_t k = 0; k < 4; ++k) {
         const std::string name = "board row " + std::to_string(k + 1);
-        const std::string shown = cp1252::ToUpper(rows[k]);
+        const std::string shown = cp1252::toUpper(rows[k]);
         const auto [firstCell, cellCount] = kBoardRows[k];
         if (shown.size() > static_cast<std::size_t>(cellCount)) {
             problems.push_back(name + " is " + std::to_string(shown.size()) +
@@ -126,7 +126,7 @@ std::variant<Board, std::vector<std::string>> boardFromShownRows(const std::arra
             continue;
         }
         for (std::size_t c = 0; c < shown.size(); ++c) {
-            if (!IsBoardCharacter(shown[c])) {
+            if (!isBoardCharacter(shown[c])) {
                 problems.push_back("\"" + rows[k].substr(c, 1) + "\" (" + name + ", cell " +
                                    std::to_string(c + 1) + ") is not a character of the board");
                 break;

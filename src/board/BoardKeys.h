@@ -17,7 +17,7 @@ namespace quorbix {
 
 // The 50-character board alphabet: A-Z, space, ! @ # $ % ^ & * ( ) - + = / : ; " ' , . < > ?
 // Callers pass the typed character already upper-cased, so a lower-case letter counts as its capital.
-bool IsBoardCharacter(char upperCased);
+bool isBoardCharacter(char upperCased);
 // The board character a typed character stands for: its capital, when that is in the alphabet.
 std::optional<char> boardCharacterOf(char32_t typed);
 
@@ -36,13 +36,13 @@ std::string categoryTyped(std::size_t length, std::string_view utf8);
 enum class ArrowKey { Left, Up, Right, Down };
 // The cell an arrow key moves to from `cell`, wrapping at the board's edges; a cell outside 0..51
 // goes nowhere (the result is the cell itself).
-std::int16_t ArrowTarget(std::int16_t cell, ArrowKey key);
+std::int16_t arrowTarget(std::int16_t cell, ArrowKey key);
 
 // Delete: the rest of the row closes up to the left over `cell`, and the row's last cell becomes " ".
-void DeleteInRow(Board& board, std::int16_t cell);
+void deleteInRow(Board& board, std::int16_t cell);
 // Insert: the rest of the row moves right from `cell`, the last cell's text is lost, `cell` becomes " ".
 // Both leave the other rows alone and do nothing for a cell outside 0..51.
-void InsertInRow(Board& board, std::int16_t cell);
+void insertInRow(Board& board, std::int16_t cell);
 
 // The board that shows four rows as given (bytes in any case, each no longer than its row, a row
 // shorter than its row leaving the rest blank), or a message per row that does not fit (bytes). A row

@@ -12,8 +12,8 @@
 namespace quorbix {
 namespace {
 
-using boardtext::JoinedText;
-using boardtext::Mid;
+using boardtext::joinedText;
+using boardtext::mid;
 
 // `text` (no longer than n) set in n characters.
 std::string AlignedText(std::string_view text, std::size_t n, std::int16_t alignMode) {
@@ -144,7 +144,7 @@ std::string Widened(std::string_view shortRow) {
 // How an error names a character: quoted when it can be seen, by its code otherwise.
 std::string NameOfCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    const char32_t code = cp1252::ToUnicode(byte);
+    const char32_t code = cp1252::toUnicode(byte);
     const bool invisible = code <= 0x20 || (code >= 0x7F && code <= 0xA0) || code == 0xAD;
     if (invisible) {
         return "The character with code " + std::to_string(byte);
@@ -158,7 +158,7 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell) {
     if (alignMode < AlignMode::Left || alignMode > AlignMode::Right) {
         return;
     }
-    const std::string joined = JoinedText(board);
+    const std::string joined = joinedText(board);
     for (const BoardRowInfo& row : kBoardRows) {
         const bool selected =
             lineCell == -1 || (lineCell >= row.firstCell && lineCell < row.firstCell + row.cellCount);
@@ -167,7 +167,7 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell) {
         }
         const auto n = static_cast<std::size_t>(row.cellCount);
         const std::string text = AlignedText(
-            TrimSpaces(Mid(joined, static_cast<std::size_t>(row.firstCell) + 1, n)), n, alignMode);
+            trimSpaces(mid(joined, static_cast<std::size_t>(row.firstCell) + 1, n)), n, alignMode);
         for (std::size_t k = 0; k < n; ++k) {
             board.cells[static_cast<std::size_t>(row.firstCell) + k] = text.substr(k, 1);
         }
@@ -175,56 +175,56 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell) {
 }
 
 void ShiftPuzzle(Board& board, std::int16_t direction) {
-    const std::string joined = JoinedText(board);
-    const std::string s1 = Widened(Mid(joined, 1, 12));
-    const std::string_view s2 = Mid(joined, 13, 14);
-    const std::string_view s3 = Mid(joined, 27, 14);
-    const std::string s4 = Widened(Mid(joined, 41, 12));
+    const std::string joined = joinedText(board);
+    const std::string s1 = Widened(mid(joined, 1, 12));
+    const std::string_view s2 = mid(joined, 13, 14);
+    const std::string_view s3 = mid(joined, 27, 14);
+    const std::string s4 = Widened(mid(joined, 41, 12));
 
     std::string shifted;
     if (direction == 1) {
-        shifted.append(Mid(s2, 2, 12)).append(s3).append(s4).append(Mid(s1, 2, 12));
+        shifted.append(mid(s2, 2, 12)).append(s3).append(s4).append(mid(s1, 2, 12));
     } else {
-        shifted.append(Mid(s4, 2, 12)).append(s1).append(s2).append(Mid(s3, 2, 12));
+        shifted.append(mid(s4, 2, 12)).append(s1).append(s2).append(mid(s3, 2, 12));
     }
     for (std::size_t k = 0; k < board.cells.size(); ++k) {
-        board.cells[k] = std::string(Mid(shifted, k + 1, 1));
+        board.cells[k] = std::string(mid(shifted, k + 1, 1));
     }
 }
 
-std::string FoldedPhrase(std::string_view text) {
+std::string foldedPhrase(std::string_view text) {
     std::string folded;
-    for (const char c : TrimSpaces(text)) {
+    for (const char c : trimSpaces(text)) {
         if (c != ' ' || folded.back() != ' ') {
-            folded += cp1252::ToUpper(c);
+            folded += cp1252::toUpper(c);
         }
     }
     return folded;
 }
 
-std::string BoardPhrase(const Board& board) {
+std::string boardPhrase(const Board& board) {
     std::string rows;
     for (const BoardRowInfo& row : kBoardRows) {
-        rows += JoinedText(board, static_cast<std::size_t>(row.firstCell),
+        rows += joinedText(board, static_cast<std::size_t>(row.firstCell),
                            static_cast<std::size_t>(row.cellCount));
         rows += ' ';
     }
-    return FoldedPhrase(rows);
+    return foldedPhrase(rows);
 }
 
-std::string RecordPhrase(const PuzzleRecord& record) {
-    const auto shown = ShownRows(record);
-    return FoldedPhrase(shown[0] + ' ' + shown[1] + ' ' + shown[2] + ' ' + shown[3]);
+std::string recordPhrase(const PuzzleRecord& record) {
+    const auto shown = shownRows(record);
+    return foldedPhrase(shown[0] + ' ' + shown[1] + ' ' + shown[2] + ' ' + shown[3]);
 }
 
-std::variant<Board, PhraseLayoutError> LayoutPhrase(std::string_view phrase) {
+std::variant<Board, PhraseLayoutError> layoutPhrase(std::string_view phrase) {
     for (std::size_t i = 0; i < phrase.size(); ++i) {
-        if (!IsBoardCharacter(cp1252::ToUpper(phrase[i]))) {
+        if (!isBoardCharacter(cp1252::toUpper(phrase[i]))) {
             return PhraseLayoutError{NameOfCharacter(phrase[i]) + " at position " + std::to_string(i + 1) +
                                      " cannot be placed on the board."};
         }
     }
-    const auto words = Words(cp1252::ToUpper(phrase));
+    const auto words = Words(cp1252::toUpper(phrase));
     if (words.empty()) {
         return PhraseLayoutError{"The phrase is empty."};
     }
@@ -242,7 +242,7 @@ std::variant<Board, PhraseLayoutError> LayoutPhrase(std::string_view phrase) {
         return PhraseLayoutError{"The phrase does not fit on the board."};
     }
 
-    Board board = Board::Blank();
+    Board board = Board::blank();
     const auto& rows = kPhraseRowSets[lines->starts.size() - 1][lines->rowSet];
     for (std::size_t line = 0; line < lines->starts.size(); ++line) {
         const std::string text = LineText(words, lines->starts, line);

@@ -25,12 +25,12 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell);
 void ShiftPuzzle(Board& board, std::int16_t direction);
 
 // The words of a text: runs of spaces folded into one, trimmed, in upper case as the board shows them.
-std::string FoldedPhrase(std::string_view text);
+std::string foldedPhrase(std::string_view text);
 
 // The words on the board: each row's cells joined, rows separated by a space, then folded.
-std::string BoardPhrase(const Board& board);
-// BoardPhrase(BoardFromRecord(record)), without building the board's 52 cells.
-std::string RecordPhrase(const PuzzleRecord& record);
+std::string boardPhrase(const Board& board);
+// boardPhrase(boardFromRecord(record)), without building the board's 52 cells.
+std::string recordPhrase(const PuzzleRecord& record);
 
 // A sentence for the puzzle author saying why a phrase cannot be laid out; it quotes the offending
 // character or word as Windows-1252 bytes, like the phrase.
@@ -41,6 +41,6 @@ struct PhraseLayoutError {
 // Lays a phrase (Windows-1252 bytes) out on a blank board: upper case, spaces folded, words never
 // split, the fewest lines, then the shortest longest line, each line centred in its row. The
 // category of the board is "".
-std::variant<Board, PhraseLayoutError> LayoutPhrase(std::string_view phrase);
+std::variant<Board, PhraseLayoutError> layoutPhrase(std::string_view phrase);
 
 } // namespace quorbix

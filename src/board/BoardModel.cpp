@@ -5,7 +5,7 @@
 
 namespace quorbix {
 
-std::int16_t RowOfCell(std::int16_t cell) {
+std::int16_t rowOfCell(std::int16_t cell) {
     std::int16_t row = 0;
     while (row < 3 && cell >= kBoardRows[row + 1].firstCell) {
         ++row;
@@ -13,18 +13,18 @@ std::int16_t RowOfCell(std::int16_t cell) {
     return row;
 }
 
-std::int16_t LastCellOfRow(std::int16_t cell) {
-    const BoardRowInfo& row = kBoardRows[RowOfCell(cell)];
+std::int16_t lastCellOfRow(std::int16_t cell) {
+    const BoardRowInfo& row = kBoardRows[rowOfCell(cell)];
     return static_cast<std::int16_t>(row.firstCell + row.cellCount - 1);
 }
 
-Board Board::Blank() {
+Board Board::blank() {
     Board board;
     board.cells.fill(" ");
     return board;
 }
 
-void StoreBoard(const Board& board, PuzzleRecord& record) {
+void storeBoard(const Board& board, PuzzleRecord& record) {
     std::string marked = "*";
     for (std::int16_t cell = 0; cell < kCellCount; ++cell) {
         if (cell == kBoardRows[1].firstCell || cell == kBoardRows[3].firstCell) {
@@ -34,30 +34,30 @@ void StoreBoard(const Board& board, PuzzleRecord& record) {
     }
     marked += '*';
 
-    using boardtext::Mid;
+    using boardtext::mid;
     const std::string_view text = marked;
     const std::string_view lastRow = text.substr(text.size() > 14 ? text.size() - 14 : 0);
-    record.Category = TrimSpaces(board.category);
-    record.Row1 = cp1252::ToLower(Mid(text, 1, 14));
-    record.Row2 = cp1252::ToLower(Mid(text, 15, 14));
-    record.Row3 = cp1252::ToLower(Mid(text, 29, 14));
-    record.Row4 = cp1252::ToLower(lastRow);
+    record.Category = trimSpaces(board.category);
+    record.Row1 = cp1252::toLower(mid(text, 1, 14));
+    record.Row2 = cp1252::toLower(mid(text, 15, 14));
+    record.Row3 = cp1252::toLower(mid(text, 29, 14));
+    record.Row4 = cp1252::toLower(lastRow);
 }
 
-std::array<std::string, 4> ShownRows(const PuzzleRecord& record) {
+std::array<std::string, 4> shownRows(const PuzzleRecord& record) {
     // The short rows' end markers (characters 1 and 14) and every row's 15th character stay hidden.
     return {
-        cp1252::ToUpper(record.Row1.view().substr(1, 12)),
-        cp1252::ToUpper(record.Row2.view().substr(0, 14)),
-        cp1252::ToUpper(record.Row3.view().substr(0, 14)),
-        cp1252::ToUpper(record.Row4.view().substr(1, 12)),
+        cp1252::toUpper(record.Row1.view().substr(1, 12)),
+        cp1252::toUpper(record.Row2.view().substr(0, 14)),
+        cp1252::toUpper(record.Row3.view().substr(0, 14)),
+        cp1252::toUpper(record.Row4.view().substr(1, 12)),
     };
 }
 
-Board BoardFromRecord(const PuzzleRecord& record) {
+Board boardFromRecord(const PuzzleRecord& record) {
     Board board;
-    board.category = TrimSpaces(record.Category.view());
-    const auto rows = ShownRows(record);
+    board.category = trimSpaces(record.Category.view());
+    const auto rows = shownRows(record);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t k = 0; k < rows[r].size(); ++k) {
             board.cells[static_cast<std::size_t>(kBoardRows[r].firstCell) + k] = rows[r].substr(k, 1);

@@ -19,9 +19,9 @@ struct BoardRowInfo {
 inline constexpr std::array<BoardRowInfo, 4> kBoardRows{{{0, 12}, {12, 14}, {26, 14}, {40, 12}}};
 
 // 0..3; a cell outside 0..51 counts to the nearest row.
-std::int16_t RowOfCell(std::int16_t cell);
+std::int16_t rowOfCell(std::int16_t cell);
 // 11, 25, 39 or 51.
-std::int16_t LastCellOfRow(std::int16_t cell);
+std::int16_t lastCellOfRow(std::int16_t cell);
 
 struct Board {
     // Windows-1252 bytes; normally one character each, " " when blank. Pasting can leave a cell with
@@ -30,17 +30,17 @@ struct Board {
     std::string category;
 
     // Every cell " ", the category "".
-    static Board Blank();
+    static Board blank();
     bool operator==(const Board&) const = default;
 };
 
 // Writes the board into the record: the short rows framed by "*", letters in lower case, the
 // category trimmed and cut at 15. The rows are cut from the marked text at fixed positions, so a cell
 // with no character or several moves the characters after it.
-void StoreBoard(const Board& board, PuzzleRecord& record);
+void storeBoard(const Board& board, PuzzleRecord& record);
 // The board that shows the record: the category trimmed, one upper-case character in every cell.
-Board BoardFromRecord(const PuzzleRecord& record);
+Board boardFromRecord(const PuzzleRecord& record);
 // The four rows as the board shows them (12, 14, 14 and 12 characters, upper case), for export.
-std::array<std::string, 4> ShownRows(const PuzzleRecord& record);
+std::array<std::string, 4> shownRows(const PuzzleRecord& record);
 
 } // namespace quorbix

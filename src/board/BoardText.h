@@ -10,7 +10,7 @@
 namespace quorbix::boardtext {
 
 // Up to `length` characters from the 1-based `position`; empty past the end, shorter near it.
-inline std::string_view Mid(std::string_view text, std::size_t position, std::size_t length) {
+inline std::string_view mid(std::string_view text, std::size_t position, std::size_t length) {
     if (position == 0 || position > text.size()) {
         return {};
     }
@@ -18,7 +18,7 @@ inline std::string_view Mid(std::string_view text, std::size_t position, std::si
 }
 
 // The cells' texts one after the other, whatever their lengths.
-inline std::string JoinedText(const Board& board, std::size_t firstCell = 0,
+inline std::string joinedText(const Board& board, std::size_t firstCell = 0,
                               std::size_t cellCount = kCellCount) {
     std::string joined;
     for (std::size_t k = firstCell; k < firstCell + cellCount; ++k) {

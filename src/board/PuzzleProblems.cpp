@@ -18,9 +18,9 @@ struct ByteTable {
 
     ByteTable() {
         for (std::size_t b = 0; b < 256; ++b) {
-            const char up = cp1252::ToUpper(static_cast<char>(b));
+            const char up = cp1252::toUpper(static_cast<char>(b));
             upper[b] = static_cast<unsigned char>(up);
-            typeable[b] = IsBoardCharacter(up);
+            typeable[b] = isBoardCharacter(up);
         }
     }
 };
@@ -30,7 +30,7 @@ const ByteTable& Bytes() {
     return table;
 }
 
-// The phrase as RecordPhrase gives it (shown rows joined by spaces, upper case, spaces folded), held in
+// The phrase as recordPhrase gives it (shown rows joined by spaces, upper case, spaces folded), held in
 // a fixed number of bytes: 52 cells and 3 spaces at most, then its length, the rest zero. Two phrases
 // are equal exactly when their keys are.
 struct PhraseKey {
@@ -122,8 +122,8 @@ template <class PuzzleAt> FoundProblems Find(std::int16_t count, PuzzleAt puzzle
         PuzzleProblems& problems = found.puzzles[static_cast<std::size_t>(number - 1)];
         const PhraseKey key = ReadShownRows(puzzle, bytes, problems.untypeable);
         // A blank puzzle shows no phrase; the end markers decide the rest.
-        problems.blank = key.empty() && IsBlankPuzzle(puzzle);
-        const std::string_view category = TrimSpaces(puzzle.Category.view());
+        problems.blank = key.empty() && isBlankPuzzle(puzzle);
+        const std::string_view category = trimSpaces(puzzle.Category.view());
         problems.noCategory = category.empty();
         for (const char c : category) {
             const auto byte = static_cast<unsigned char>(c);
@@ -131,7 +131,7 @@ template <class PuzzleAt> FoundProblems Find(std::int16_t count, PuzzleAt puzzle
                 NoteUntypeable(problems.untypeable, byte);
             }
         }
-        // Blank puzzles are reported as such, not as repeats of one another.
+        // blank puzzles are reported as such, not as repeats of one another.
         if (!key.empty()) {
             const std::int16_t first = firstWith.find(key, number);
             if (first != number) {
@@ -154,19 +154,19 @@ std::string Counted(int count, const char* one, const char* many) {
 
 } // namespace
 
-FoundProblems FindProblems(const PuzzleDatabase& database) {
+FoundProblems findProblems(const PuzzleDatabase& database) {
     return Find(database.puzzleCount(),
                 [&](std::int16_t number) -> const PuzzleRecord& { return database.Puzzles(number); });
 }
 
-FoundProblems FindProblems(std::span<const PuzzleRecord> puzzles) {
+FoundProblems findProblems(std::span<const PuzzleRecord> puzzles) {
     const auto count = static_cast<std::int16_t>(std::min<std::size_t>(puzzles.size(), kStoreSlots));
     return Find(count, [&](std::int16_t number) -> const PuzzleRecord& {
         return puzzles[static_cast<std::size_t>(number - 1)];
     });
 }
 
-std::string ProblemWords(const PuzzleProblems& problems) {
+std::string problemWords(const PuzzleProblems& problems) {
     std::string words;
     const auto add = [&](const std::string& part) { words += words.empty() ? part : ", " + part; };
     if (problems.blank) {
@@ -188,7 +188,7 @@ std::string ProblemWords(const PuzzleProblems& problems) {
     return words;
 }
 
-std::string SummaryLine(const ProblemCounts& counts) {
+std::string summaryLine(const ProblemCounts& counts) {
     std::string parts;
     const auto add = [&](const std::string& part) { parts += parts.empty() ? part : ", " + part; };
     if (counts.blank > 0) {

@@ -3,8 +3,8 @@
 // quorbix-pdb check: blank puzzles and missing categories (as the save warning counts them), phrases that
 // an earlier puzzle already has, and characters that the board's keys cannot type.
 //
-// A new kind of problem is one more member of PuzzleProblems, its words in ProblemWords and its count in
-// ProblemCounts and SummaryLine.
+// A new kind of problem is one more member of PuzzleProblems, its words in problemWords and its count in
+// ProblemCounts and summaryLine.
 
 #include "database/PuzzleDatabase.h"
 
@@ -43,13 +43,13 @@ struct FoundProblems {
 };
 
 // Puzzles 1 to the puzzle count of the database.
-FoundProblems FindProblems(const PuzzleDatabase& database);
+FoundProblems findProblems(const PuzzleDatabase& database);
 // The puzzles in order, the first being puzzle 1.
-FoundProblems FindProblems(std::span<const PuzzleRecord> puzzles);
+FoundProblems findProblems(std::span<const PuzzleRecord> puzzles);
 
 // The problems in words, for example "no category, the same phrase as puzzle 3"; "" when there are none.
-std::string ProblemWords(const PuzzleProblems& problems);
+std::string problemWords(const PuzzleProblems& problems);
 // For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice".
-std::string SummaryLine(const ProblemCounts& counts);
+std::string summaryLine(const ProblemCounts& counts);
 
 } // namespace quorbix

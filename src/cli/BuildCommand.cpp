@@ -45,7 +45,7 @@ std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& 
         }
         return text;
     }
-    const auto read = ReadFileBytes(options.input);
+    const auto read = readFileBytes(options.input);
     if (const auto* reason = std::get_if<std::string>(&read)) {
         err << "quorbix-pdb: \"" << options.input << "\" could not be read: " << *reason << ".\n";
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& 
 
 } // namespace
 
-int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string inputName = options.input == "-" ? "standard input" : options.input;
     const auto format = InputFormat(options);
     if (!format) {
@@ -64,7 +64,7 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
             << "\" is not known by its name; give --format json, csv or text.\n";
         return ExitCode::Rejected;
     }
-    if (!MayWrite(options.output, options.force, err)) {
+    if (!mayWrite(options.output, options.force, err)) {
         return ExitCode::Failed;
     }
     const auto text = ReadInput(options, in, err);
@@ -74,17 +74,17 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
 
     interchange::PuzzleList input = interchange::readPuzzles(*text, *format);
     if (options.title) {
-        interchange::ApplyTitle(input, *options.title);
+        interchange::applyTitle(input, *options.title);
     }
     for (const std::string& warning : input.warnings) {
-        err << "quorbix-pdb: " << inputName << ": warning: " << Shown(warning) << '\n';
+        err << "quorbix-pdb: " << inputName << ": warning: " << shown(warning) << '\n';
     }
     for (const interchange::InputError& error : input.errors) {
-        err << "quorbix-pdb: " << inputName << ": " << Shown(interchange::errorText(error)) << '\n';
+        err << "quorbix-pdb: " << inputName << ": " << shown(interchange::errorText(error)) << '\n';
     }
     if (!input.errors.empty()) {
         err << "quorbix-pdb: "
-            << interchange::Plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
+            << interchange::plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
             << options.output << "\" was not written.\n";
         return ExitCode::Failed;
     }
@@ -92,23 +92,23 @@ int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
     if (!input.titled) {
         err << "quorbix-pdb: " << inputName
             << " gives no title and no --title is given, so the database is titled \""
-            << interchange::TitleText(input.header) << "\".\n";
+            << interchange::titleText(input.header) << "\".\n";
     }
 
     PuzzleDatabase database;
-    AdoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
-    if (!writeOutputFile(options.output, EncodeDatabase(database.Header, database.Puzzles),
+    adoptDatabase(database, DecodedDatabase{input.header, input.puzzles}, options.output);
+    if (!writeOutputFile(options.output, encodeDatabase(database.Header, database.Puzzles),
                          options.force ? OutputMode::Replace : OutputMode::CreateNew, err)) {
         return ExitCode::Failed;
     }
     // What the editor would warn about when it saves the same database.
-    const DatabaseProblems problems = CountProblems(database);
-    if (NeedsProblemReport(problems, database.puzzleCount())) {
-        err << Shown(ProblemReport(options.output, problems)) << '\n';
+    const DatabaseProblems problems = countProblems(database);
+    if (needsProblemReport(problems, database.puzzleCount())) {
+        err << shown(problemReport(options.output, problems)) << '\n';
     }
     out << "Wrote \"" << options.output
-        << "\": " << interchange::Plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled \""
-        << interchange::TitleText(database.Header) << "\".\n";
+        << "\": " << interchange::plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled \""
+        << interchange::titleText(database.Header) << "\".\n";
     return ExitCode::Ok;
 }
 

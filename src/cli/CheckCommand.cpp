@@ -9,48 +9,48 @@
 
 namespace quorbix::cli {
 
-using interchange::PhraseText;
-using interchange::Plural;
+using interchange::phraseText;
+using interchange::plural;
 
-int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
+int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
     // Without a dictionary every word passes: a check that asked for spelling must not look clean.
     auto checker =
-        options.spelling ? LoadSpellChecker(options) : std::variant<spelling::SpellChecker, std::string>{};
+        options.spelling ? loadSpellChecker(options) : std::variant<spelling::SpellChecker, std::string>{};
     if (const auto* reason = std::get_if<std::string>(&checker)) {
-        err << "quorbix-pdb: " << Shown(*reason) << '\n';
+        err << "quorbix-pdb: " << shown(*reason) << '\n';
         return ExitCode::Rejected;
     }
     SpellingReport spellingReport(std::get<spelling::SpellChecker>(checker));
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
-        const auto opened = OpenDatabase(path);
+        const auto opened = openDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            out << Shown(failure->message) << "\n\n";
+            out << shown(failure->message) << "\n\n";
             status = ExitCode::Rejected;
             continue;
         }
         const auto& database = std::get<PuzzleDatabase>(opened);
-        const FoundProblems found = FindProblems(database);
+        const FoundProblems found = findProblems(database);
         // Check fails a database for what the save warning counts and for repeated phrases, not for
         // characters the keys cannot type, such as the digits that databases made by other tools hold.
         const DatabaseProblems problems{found.counts.blank, found.counts.noCategory};
-        const bool reported = NeedsProblemReport(problems, database.puzzleCount());
+        const bool reported = needsProblemReport(problems, database.puzzleCount());
         const auto misspelled =
-            options.spelling ? spelling::CheckSpelling(database, std::get<spelling::SpellChecker>(checker))
+            options.spelling ? spelling::checkSpelling(database, std::get<spelling::SpellChecker>(checker))
                              : std::vector<spelling::PuzzleMisspellings>{};
-        const std::string count = Plural(database.puzzleCount(), "puzzle", "puzzles");
+        const std::string count = plural(database.puzzleCount(), "puzzle", "puzzles");
         if (!reported && found.counts.repeats == 0 && misspelled.empty()) {
-            out << Shown(path) << ": OK, " << count << '\n';
+            out << shown(path) << ": OK, " << count << '\n';
             continue;
         }
-        out << Shown(path) << ": " << count << ", problems found\n";
+        out << shown(path) << ": " << count << ", problems found\n";
         if (reported) {
-            out << Shown(ProblemReport(path, problems)) << '\n';
+            out << shown(problemReport(path, problems)) << '\n';
         }
         for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
             if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {
                 out << "Puzzle " << i << " repeats the phrase of puzzle " << earlier << ": \""
-                    << Shown(PhraseText(database.Puzzles(i))) << "\".\n";
+                    << shown(phraseText(database.Puzzles(i))) << "\".\n";
             }
         }
         spellingReport.write(misspelled, out);

@@ -8,34 +8,34 @@
 
 namespace quorbix::cli {
 
-std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path) {
-    auto read = ReadDatabaseFile(path);
+std::variant<PuzzleDatabase, ReadFailure> openDatabase(const std::string& path) {
+    auto read = readDatabaseFile(path);
     if (auto* failure = std::get_if<ReadFailure>(&read)) {
         return std::move(*failure);
     }
     PuzzleDatabase database;
-    AdoptDatabase(database, std::get<DecodedDatabase>(read), path);
+    adoptDatabase(database, std::get<DecodedDatabase>(read), path);
     return database;
 }
 
-bool MayWrite(const std::string& output, bool force, std::ostream& err) {
+bool mayWrite(const std::string& output, bool force, std::ostream& err) {
     std::error_code ignored;
     const auto status = std::filesystem::status(output, ignored);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         // Said before any --force question: no answer would make a FIFO or a device an output.
-        err << "quorbix-pdb: " << Shown("\"" + output + "\" could not be written: it is not a regular file.")
+        err << "quorbix-pdb: " << shown("\"" + output + "\" could not be written: it is not a regular file.")
             << '\n';
         return false;
     }
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(output, ignored))) {
-        err << "quorbix-pdb: " << Shown("\"" + output + "\" already exists; give --force to replace it.")
+        err << "quorbix-pdb: " << shown("\"" + output + "\" already exists; give --force to replace it.")
             << '\n';
         return false;
     }
     return true;
 }
 
-std::string PlainLineEnds(std::string_view text) {
+std::string plainLineEnds(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -46,14 +46,14 @@ std::string PlainLineEnds(std::string_view text) {
     return plain;
 }
 
-std::string Shown(std::string_view utf8) {
-    const std::string plain = PlainLineEnds(utf8);
+std::string shown(std::string_view utf8) {
+    const std::string plain = plainLineEnds(utf8);
     std::string shown;
     std::size_t start = 0;
     for (std::size_t end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1) {
-        shown += cp1252::EscapeControls(std::string_view(plain).substr(start, end - start)) + '\n';
+        shown += cp1252::escapeControls(std::string_view(plain).substr(start, end - start)) + '\n';
     }
-    return shown + cp1252::EscapeControls(std::string_view(plain).substr(start));
+    return shown + cp1252::escapeControls(std::string_view(plain).substr(start));
 }
 
 } // namespace quorbix::cli

@@ -13,15 +13,15 @@
 namespace quorbix::cli {
 
 // The file's database as the editor's Open would load it, or the message Open would show.
-std::variant<PuzzleDatabase, ReadFailure> OpenDatabase(const std::string& path);
+std::variant<PuzzleDatabase, ReadFailure> openDatabase(const std::string& path);
 
 // False after saying why not: the output exists and --force is not given.
-bool MayWrite(const std::string& output, bool force, std::ostream& err);
+bool mayWrite(const std::string& output, bool force, std::ostream& err);
 
 // The database room's texts keep their CR LF; a terminal and a pipe want plain line ends.
-std::string PlainLineEnds(std::string_view text);
+std::string plainLineEnds(std::string_view text);
 // Text for a terminal or a text output: plain line ends, and every other control character escaped,
 // so that a crafted title or path shows as it is and steers nothing.
-std::string Shown(std::string_view utf8);
+std::string shown(std::string_view utf8);
 
 } // namespace quorbix::cli

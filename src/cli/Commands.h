@@ -23,7 +23,7 @@ struct InfoOptions {
     std::vector<std::string> files;
     bool json = false;
 };
-int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
+int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err);
 
 struct CheckOptions {
     std::vector<std::string> files;
@@ -31,7 +31,7 @@ struct CheckOptions {
     std::string dictionary; // a language or a dictionary file; empty: the default one
     std::string words;      // a word list in place of the editor's personal one
 };
-int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
+int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
 
 struct ExportOptions {
     std::string file;
@@ -39,7 +39,7 @@ struct ExportOptions {
     std::string output; // empty: standard output
     bool force = false;
 };
-int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
+int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
 
 struct BuildOptions {
     std::string output;
@@ -48,14 +48,14 @@ struct BuildOptions {
     std::optional<std::string> title;
     bool force = false;
 };
-int RunBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 
 struct LayoutOptions {
     std::string phrase;
 };
-int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err);
+int runLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err);
 
 // The whole tool: parses the command line and runs the command it names.
-int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace quorbix::cli

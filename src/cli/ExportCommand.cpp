@@ -9,27 +9,27 @@
 
 namespace quorbix::cli {
 
-int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
+int runExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     const bool toStandardOutput = options.output.empty() || namesStandardOutput(options.output);
     std::error_code ignored;
     if (!toStandardOutput && std::filesystem::equivalent(options.file, options.output, ignored)) {
-        err << "quorbix-pdb: " << Shown("\"" + options.output + "\" is the database being exported")
+        err << "quorbix-pdb: " << shown("\"" + options.output + "\" is the database being exported")
             << "; export never writes over its input.\n";
         return ExitCode::Failed;
     }
-    if (!toStandardOutput && !MayWrite(options.output, options.force, err)) {
+    if (!toStandardOutput && !mayWrite(options.output, options.force, err)) {
         return ExitCode::Failed;
     }
-    const auto opened = OpenDatabase(options.file);
+    const auto opened = openDatabase(options.file);
     if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-        err << "quorbix-pdb: " << Shown(failure->message) << '\n';
+        err << "quorbix-pdb: " << shown(failure->message) << '\n';
         return ExitCode::Rejected;
     }
     const auto written = interchange::writePuzzles(std::get<PuzzleDatabase>(opened), options.format);
     if (const auto* error = std::get_if<interchange::OutputError>(&written)) {
         err << "quorbix-pdb: " << error->message << "; "
             << (toStandardOutput ? "nothing was written"
-                                 : Shown("\"" + options.output + "\" was not written"))
+                                 : shown("\"" + options.output + "\" was not written"))
             << ". JSON and CSV hold every puzzle.\n";
         return ExitCode::Failed;
     }

@@ -8,29 +8,29 @@
 
 namespace quorbix::cli {
 
-using interchange::TitleText;
+using interchange::titleText;
 
-int RunInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
+int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
-        const auto opened = OpenDatabase(path);
+        const auto opened = openDatabase(path);
         if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            err << "quorbix-pdb: " << Shown(failure->message) << '\n';
+            err << "quorbix-pdb: " << shown(failure->message) << '\n';
             status = ExitCode::Rejected;
             continue;
         }
         const auto& database = std::get<PuzzleDatabase>(opened);
-        const DatabaseProblems problems = CountProblems(database);
+        const DatabaseProblems problems = countProblems(database);
         if (options.json) {
             const nlohmann::ordered_json line{{"path", path},
-                                              {"title", TitleText(database.Header)},
+                                              {"title", titleText(database.Header)},
                                               {"puzzles", database.puzzleCount()},
                                               {"blank", problems.blank},
                                               {"missingCategory", problems.missingCategory}};
             out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         } else {
-            out << Shown(path) << '\n'
-                << "  title: " << Shown(TitleText(database.Header)) << '\n'
+            out << shown(path) << '\n'
+                << "  title: " << shown(titleText(database.Header)) << '\n'
                 << "  puzzles: " << database.puzzleCount() << '\n'
                 << "  blank puzzles: " << problems.blank << '\n'
                 << "  puzzles missing a category: " << problems.missingCategory << '\n';

@@ -7,8 +7,8 @@
 
 namespace quorbix::cli {
 
-int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err) {
-    const auto phrase = cp1252::Utf8ToBytesExactly(options.phrase);
+int runLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err) {
+    const auto phrase = cp1252::utf8ToBytesExactly(options.phrase);
     if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&phrase)) {
         err << "quorbix-pdb: character " << bad->position << " of the phrase"
             << (bad->utf8.empty() ? " is not valid UTF-8"
@@ -16,9 +16,9 @@ int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err
             << ".\n";
         return ExitCode::Failed;
     }
-    const auto laid = LayoutPhrase(std::get<std::string>(phrase));
+    const auto laid = layoutPhrase(std::get<std::string>(phrase));
     if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
-        err << "quorbix-pdb: " << cp1252::BytesToUtf8(error->message) << '\n';
+        err << "quorbix-pdb: " << cp1252::bytesToUtf8(error->message) << '\n';
         return ExitCode::Failed;
     }
     const Board& board = std::get<Board>(laid);
@@ -28,7 +28,7 @@ int RunLayout(const LayoutOptions& options, std::ostream& out, std::ostream& err
         for (std::int16_t cell = firstCell; cell < firstCell + cellCount; ++cell) {
             row += board.cells[static_cast<std::size_t>(cell)];
         }
-        out << cp1252::BytesToUtf8(row) << "|\n";
+        out << cp1252::bytesToUtf8(row) << "|\n";
     }
     return ExitCode::Ok;
 }

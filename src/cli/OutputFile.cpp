@@ -20,7 +20,7 @@ bool namesStandardOutput(const std::string& name) {
 bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> bytes, OutputMode mode,
                      std::ostream& err) {
     const auto failure =
-        mode == OutputMode::CreateNew ? CreateNewFile(name, bytes) : ReplaceFile(name, bytes);
+        mode == OutputMode::CreateNew ? createNewFile(name, bytes) : replaceFile(name, bytes);
     if (!failure) {
         return true;
     }
@@ -30,7 +30,7 @@ bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> byte
     }
     err << "quorbix-pdb: \"" << name << "\" could not be written: " << failure->reason << ".";
     if (failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged) {
-        err << "  " << FileLeftSentence(*failure);
+        err << "  " << fileLeftSentence(*failure);
     }
     err << '\n';
     return false;

@@ -66,7 +66,7 @@ void AddFormatOption(CLI::App& command, std::string& name, const std::string& he
 
 } // namespace
 
-int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{"Builds, inspects, checks and converts Quorbix puzzle databases (.pdb files).",
                  "quorbix-pdb"};
     app.set_version_flag("--version", std::string("quorbix-pdb ") + kFullVersion);
@@ -152,16 +152,16 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     }
 
     if (*infoCommand) {
-        return RunInfo(info, out, err);
+        return runInfo(info, out, err);
     }
     if (*checkCommand) {
-        return RunCheck(check, out, err);
+        return runCheck(check, out, err);
     }
     if (*exportCommand) {
         if (!exportFormat.empty()) {
             exported.format = kFormats.at(exportFormat);
         }
-        return RunExport(exported, out, err);
+        return runExport(exported, out, err);
     }
     if (*buildCommand) {
         if (!buildFormat.empty()) {
@@ -170,12 +170,12 @@ int RunQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         if (*titleOption) {
             build.title = buildTitle;
         }
-        return RunBuild(build, in, out, err);
+        return runBuild(build, in, out, err);
     }
     for (const std::string& word : layoutWords) {
         layout.phrase += (layout.phrase.empty() ? "" : " ") + word;
     }
-    return RunLayout(layout, out, err);
+    return runLayout(layout, out, err);
 }
 
 } // namespace quorbix::cli

@@ -11,18 +11,18 @@ namespace quorbix::cli {
 namespace {
 
 std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::string& wanted) {
-    const auto folders = spelling::SystemDictionaryFolders();
+    const auto folders = spelling::systemDictionaryFolders();
     if (wanted.find('/') != std::string::npos) {
         std::filesystem::path affix(wanted);
         affix.replace_extension(".aff");
         return spelling::DictionaryFile{affix.stem().string(), affix};
     }
-    const auto installed = spelling::FindDictionaries(folders);
+    const auto installed = spelling::findDictionaries(folders);
     if (installed.empty()) {
-        return spelling::NoDictionaryReason(folders);
+        return spelling::noDictionaryReason(folders);
     }
     if (wanted.empty()) {
-        return spelling::DefaultDictionary(installed);
+        return spelling::defaultDictionary(installed);
     }
     const auto found =
         std::find_if(installed.begin(), installed.end(),
@@ -39,15 +39,15 @@ std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::
 
 } // namespace
 
-std::variant<spelling::SpellChecker, std::string> LoadSpellChecker(const CheckOptions& options) {
+std::variant<spelling::SpellChecker, std::string> loadSpellChecker(const CheckOptions& options) {
     const auto dictionary = ChosenDictionary(options.dictionary);
     if (const auto* reason = std::get_if<std::string>(&dictionary)) {
         return *reason;
     }
-    auto loaded = spelling::SpellChecker::Load(std::get<spelling::DictionaryFile>(dictionary));
+    auto loaded = spelling::SpellChecker::load(std::get<spelling::DictionaryFile>(dictionary));
     if (auto* checker = std::get_if<spelling::SpellChecker>(&loaded)) {
-        checker->acceptWords(spelling::ReadPersonalWords(
-            options.words.empty() ? spelling::PersonalWordListPath() : std::filesystem::path(options.words)));
+        checker->acceptWords(spelling::readPersonalWords(
+            options.words.empty() ? spelling::personalWordListPath() : std::filesystem::path(options.words)));
     }
     return loaded;
 }
@@ -58,12 +58,12 @@ void SpellingReport::write(const std::vector<spelling::PuzzleMisspellings>& foun
             auto [place, isNew] = m_suggestionsOf.try_emplace(word);
             if (isNew) {
                 for (const std::string& suggestion : m_checker.suggestions(word)) {
-                    place->second += (place->second.empty() ? "" : ", ") + cp1252::BytesToUtf8(suggestion);
+                    place->second += (place->second.empty() ? "" : ", ") + cp1252::bytesToUtf8(suggestion);
                 }
             }
-            out << "Puzzle " << puzzle.puzzle << ": " << Shown(cp1252::BytesToUtf8(word))
+            out << "Puzzle " << puzzle.puzzle << ": " << shown(cp1252::bytesToUtf8(word))
                 << " is misspelled ("
-                << (place->second.empty() ? "no suggestions" : "suggestions: " + Shown(place->second))
+                << (place->second.empty() ? "no suggestions" : "suggestions: " + shown(place->second))
                 << ").\n";
         }
     }

@@ -16,7 +16,7 @@ namespace quorbix::cli {
 // The dictionary --dictionary names (a language of the system's, or the path of a .aff or .dic file),
 // else the default one, with the personal word list (--words, else the editor's) accepted; or why
 // spelling cannot be checked.
-std::variant<spelling::SpellChecker, std::string> LoadSpellChecker(const CheckOptions& options);
+std::variant<spelling::SpellChecker, std::string> loadSpellChecker(const CheckOptions& options);
 
 // Writes "Puzzle N: WORD (suggestions: A, B)" for each misspelled word; suggestions asked once a word.
 class SpellingReport {

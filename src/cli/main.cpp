@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     try {
-        return quorbix::cli::RunQuorbixPdb(argc, argv, std::cin, std::cout, std::cerr);
+        return quorbix::cli::runQuorbixPdb(argc, argv, std::cin, std::cout, std::cerr);
     } catch (const std::exception& error) {
         std::cerr << "quorbix-pdb: " << error.what() << '\n';
         return quorbix::cli::ExitCode::Failed;

@@ -11,19 +11,19 @@ const std::string kCrLf = "\r\n";
 
 } // namespace
 
-std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& path) {
-    auto read = ReadFileBytes(path);
+std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path) {
+    auto read = readFileBytes(path);
     if (const auto* reason = std::get_if<std::string>(&read)) {
         return ReadFailure{"\"" + path + "\" could not be read: " + *reason + "."};
     }
-    auto decoded = DecodeDatabase(std::get<std::vector<std::uint8_t>>(read));
+    auto decoded = decodeDatabase(std::get<std::vector<std::uint8_t>>(read));
     if (const auto* rejection = std::get_if<Rejection>(&decoded)) {
-        return ReadFailure{RejectionMessage(path, *rejection)};
+        return ReadFailure{rejectionMessage(path, *rejection)};
     }
     return std::get<DecodedDatabase>(std::move(decoded));
 }
 
-void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path) {
+void adoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path) {
     database.Header = decoded.header;
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         database.Puzzles(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
@@ -32,12 +32,12 @@ void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, con
 }
 
 bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs) {
-    const auto read = ReadDatabaseFile(path);
+    const auto read = readDatabaseFile(path);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         dialogs.MsgBox(failure->message, MsgBoxStyle::Critical, kNotice);
         return false;
     }
-    AdoptDatabase(database, std::get<DecodedDatabase>(read), path);
+    adoptDatabase(database, std::get<DecodedDatabase>(read), path);
     return true;
 }
 
@@ -45,17 +45,17 @@ SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs, S
     if (!database.isOpen()) {
         return SaveOutcome::NothingOpen;
     }
-    const DatabaseProblems problems = CountProblems(database);
-    if (NeedsProblemReport(problems, database.puzzleCount())) {
-        dialogs.MsgBox(ProblemReport(database.DatabasePath, problems), MsgBoxStyle::Exclamation, "Warning");
+    const DatabaseProblems problems = countProblems(database);
+    if (needsProblemReport(problems, database.puzzleCount())) {
+        dialogs.MsgBox(problemReport(database.DatabasePath, problems), MsgBoxStyle::Exclamation, "Warning");
     }
 
-    const auto bytes = EncodeDatabase(database.Header, database.Puzzles);
-    const auto failure = mode == SaveMode::CreateNew ? CreateNewFile(database.DatabasePath, bytes)
-                                                     : ReplaceFile(database.DatabasePath, bytes);
+    const auto bytes = encodeDatabase(database.Header, database.Puzzles);
+    const auto failure = mode == SaveMode::CreateNew ? createNewFile(database.DatabasePath, bytes)
+                                                     : replaceFile(database.DatabasePath, bytes);
     if (failure) {
         dialogs.MsgBox("The puzzle database could not be saved to \"" + database.DatabasePath +
-                           "\": " + failure->reason + "." + kCrLf + kCrLf + FileLeftSentence(*failure) +
+                           "\": " + failure->reason + "." + kCrLf + kCrLf + fileLeftSentence(*failure) +
                            "  The puzzles are still open in the editor.",
                        MsgBoxStyle::Critical, kNotice);
         return SaveOutcome::Failed;
@@ -63,8 +63,8 @@ SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs, S
     return SaveOutcome::Saved;
 }
 
-bool IsBlankPuzzle(const PuzzleRecord& puzzle) {
-    static const PuzzleRecord blank = BlankPuzzleRecord();
+bool isBlankPuzzle(const PuzzleRecord& puzzle) {
+    static const PuzzleRecord blank = blankPuzzleRecord();
     const auto same14 = [](const FixedText<15>& a, const FixedText<15>& b) {
         return a.view().substr(0, 14) == b.view().substr(0, 14);
     };
@@ -72,22 +72,22 @@ bool IsBlankPuzzle(const PuzzleRecord& puzzle) {
            same14(puzzle.Row3, blank.Row3) && same14(puzzle.Row4, blank.Row4);
 }
 
-DatabaseProblems CountProblems(const PuzzleDatabase& database) {
+DatabaseProblems countProblems(const PuzzleDatabase& database) {
     DatabaseProblems problems;
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
         const PuzzleRecord& puzzle = database.Puzzles(i);
-        problems.blank += IsBlankPuzzle(puzzle) ? 1 : 0;
-        problems.missingCategory += TrimSpaces(puzzle.Category.view()).empty() ? 1 : 0;
+        problems.blank += isBlankPuzzle(puzzle) ? 1 : 0;
+        problems.missingCategory += trimSpaces(puzzle.Category.view()).empty() ? 1 : 0;
     }
     return problems;
 }
 
-bool NeedsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount) {
+bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount) {
     const bool freshDatabase = problems.blank == 1 && problems.missingCategory == 1 && puzzleCount == 1;
     return (problems.blank > 0 || problems.missingCategory > 0) && !freshDatabase;
 }
 
-std::string ProblemReport(const std::string& path, const DatabaseProblems& problems) {
+std::string problemReport(const std::string& path, const DatabaseProblems& problems) {
     std::string text = "WARNING!  The following problems were found with the puzzle database \"" + path +
                        "\":" + kCrLf + kCrLf;
     if (problems.blank > 0) {

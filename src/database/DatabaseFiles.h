@@ -15,11 +15,11 @@ struct ReadFailure {
 };
 
 // Reads and checks a file without talking to anyone, for callers that are not the editor's window.
-std::variant<DecodedDatabase, ReadFailure> ReadDatabaseFile(const std::string& path);
+std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path);
 
 // Makes an accepted file the open database: its header, its puzzles (higher slots keep what they held)
 // and its path.
-void AdoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path);
+void adoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, const std::string& path);
 
 // Replaces the database in memory with the file's only when every check passes; otherwise tells the
 // user why and returns false with memory unchanged.
@@ -46,10 +46,10 @@ struct DatabaseProblems {
     int missingCategory = 0;
 };
 
-DatabaseProblems CountProblems(const PuzzleDatabase& database);
-bool IsBlankPuzzle(const PuzzleRecord& puzzle);
+DatabaseProblems countProblems(const PuzzleDatabase& database);
+bool isBlankPuzzle(const PuzzleRecord& puzzle);
 // False for nothing to report, and for the one blank puzzle of a freshly created database.
-bool NeedsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount);
-std::string ProblemReport(const std::string& path, const DatabaseProblems& problems);
+bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount);
+std::string problemReport(const std::string& path, const DatabaseProblems& problems);
 
 } // namespace quorbix

@@ -58,7 +58,7 @@ bool deletePuzzle(PuzzleDatabase& database, std::int16_t number) {
 }
 
 TypedTitle typedTitle(std::string_view utf8) {
-    auto converted = cp1252::Utf8ToBytesExactly(utf8);
+    auto converted = cp1252::utf8ToBytesExactly(utf8);
     if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&converted)) {
         const std::string where = "character " + std::to_string(bad->position) + " of the title";
         if (bad->utf8.empty()) {
@@ -73,7 +73,7 @@ TypedTitle typedTitle(std::string_view utf8) {
         return TitleRefused{"The title cannot hold a NUL character (character " + std::to_string(nul + 1) +
                             " of the title): it would end the title in the file."};
     }
-    if (TrimSpaces(bytes).empty()) {
+    if (trimSpaces(bytes).empty()) {
         return TitleBlank{};
     }
     const std::size_t typed = bytes.size(); // one byte per character in the code page

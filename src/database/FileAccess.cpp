@@ -357,7 +357,7 @@ bool FileExists(const std::string& path) {
     return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path) {
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
     if (path.empty()) {
         return std::string("no file name was given");
     }
@@ -389,15 +389,15 @@ std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::st
     return bytes;
 }
 
-std::optional<WriteFailure> ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
     return writeFile(path, bytes, Publish::Replace);
 }
 
-std::optional<WriteFailure> CreateNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::optional<WriteFailure> createNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
     return writeFile(path, bytes, Publish::CreateNew);
 }
 
-std::string FileLeftSentence(const WriteFailure& failure) {
+std::string fileLeftSentence(const WriteFailure& failure) {
     switch (failure.left) {
     case FileLeft::Absent:
         return "No file was written.";

@@ -24,7 +24,7 @@ inline constexpr std::uint64_t kLargestReadableFile = 64ull << 20;
 inline constexpr const char* kNotARegularFile = "it is not a regular file";
 
 // The file's bytes, or the reason why they cannot be read. Only a regular file is read.
-std::variant<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path);
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path);
 
 // What a failed write left under the target's name.
 enum class FileLeft {
@@ -42,18 +42,18 @@ struct WriteFailure {
 };
 
 // One sentence for the user on the state of the file after `failure`.
-std::string FileLeftSentence(const WriteFailure& failure);
+std::string fileLeftSentence(const WriteFailure& failure);
 
 // Writes a temporary file beside the target, syncs it and renames it over the target, so that the
 // target holds either its old bytes or all of the new ones. A symbolic link is followed and its target
 // replaced; the replaced file's mode is kept, and its owner and group where the system allows. When the
 // folder cannot take a new file but the file itself may be written, it is written in place instead,
 // with its previous bytes held in memory and written back should the write fail.
-std::optional<WriteFailure> ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// As ReplaceFile for a name that must not exist yet: the temporary file is published under it only
+// As replaceFile for a name that must not exist yet: the temporary file is published under it only
 // while it is free, so a file that appeared in the meantime stays and the failure says so (Existing).
-std::optional<WriteFailure> CreateNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+std::optional<WriteFailure> createNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The system calls through which files are written, so that a test can make one of them fail.
 class FileSystemCalls {

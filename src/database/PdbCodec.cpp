@@ -123,7 +123,7 @@ std::size_t encodedSize(std::size_t records) {
 
 } // namespace
 
-DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
+DecodeResult decodeDatabase(std::span<const std::uint8_t> bytes) {
     // The header test reads the bytes a short file lacks as zeros, so that a file too short to hold a
     // header is judged by the same test; only a file that passes it can be called cut short.
     std::array<std::uint8_t, kHeaderSize> headerBytes{};
@@ -206,11 +206,11 @@ DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes) {
     return decoded;
 }
 
-std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles) {
+std::vector<std::uint8_t> encodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles) {
     const auto records = static_cast<std::size_t>(header.numRecords);
     Writer out(encodedSize(records));
 
-    out.terminatedField(TrimSpaces(header.name.view()), 32);
+    out.terminatedField(trimSpaces(header.name.view()), 32);
     out.le16(header.attributes);
     out.le16(header.version);
     out.le32(header.creationDate);
@@ -245,12 +245,12 @@ std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const Puz
         out.row(puzzle.Row2);
         out.row(puzzle.Row3);
         out.row(puzzle.Row4);
-        out.terminatedField(TrimSpaces(puzzle.Category.view()), 15);
+        out.terminatedField(trimSpaces(puzzle.Category.view()), 15);
     }
     return out.take();
 }
 
-std::string RejectionMessage(const std::string& path, const Rejection& rejection) {
+std::string rejectionMessage(const std::string& path, const Rejection& rejection) {
     const std::string quoted = "\"" + path + "\"";
     switch (rejection.kind) {
     case Rejection::Kind::NotPuzzleDatabase:

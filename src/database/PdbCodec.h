@@ -35,12 +35,12 @@ struct Rejection {
 using DecodeResult = std::variant<DecodedDatabase, Rejection>;
 
 // Checks every offset and length against the bytes before reading them.
-DecodeResult DecodeDatabase(std::span<const std::uint8_t> bytes);
+DecodeResult decodeDatabase(std::span<const std::uint8_t> bytes);
 
 // The bytes the game reads: always the same arrangement, 13 + 83 x numRecords bytes.
-std::vector<std::uint8_t> EncodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles);
+std::vector<std::uint8_t> encodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles);
 
 // The message the user sees for a rejected file.
-std::string RejectionMessage(const std::string& path, const Rejection& rejection);
+std::string rejectionMessage(const std::string& path, const Rejection& rejection);
 
 } // namespace quorbix

@@ -3,7 +3,7 @@
 namespace quorbix {
 
 bool PuzzleDatabase::isOpen() const {
-    return !TrimSpaces(DatabasePath).empty();
+    return !trimSpaces(DatabasePath).empty();
 }
 
 void ResetHeader(DatabaseHeader& header) {
@@ -16,7 +16,7 @@ void ResetHeader(DatabaseHeader& header) {
     header.numRecords = 1;
 }
 
-PuzzleRecord BlankPuzzleRecord() {
+PuzzleRecord blankPuzzleRecord() {
     PuzzleRecord record;
     record.Row1 = "*            *";
     record.Row4 = "*            *";
@@ -24,10 +24,10 @@ PuzzleRecord BlankPuzzleRecord() {
 }
 
 void BlankPuzzle(PuzzleStore& puzzles, std::int16_t number) {
-    puzzles(number) = BlankPuzzleRecord();
+    puzzles(number) = blankPuzzleRecord();
 }
 
-std::string_view TrimSpaces(std::string_view text) {
+std::string_view trimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};

@@ -99,7 +99,7 @@ struct PuzzleDatabase {
 
 void ResetHeader(DatabaseHeader& header);
 void BlankPuzzle(PuzzleStore& puzzles, std::int16_t number);
-PuzzleRecord BlankPuzzleRecord();
+PuzzleRecord blankPuzzleRecord();
 
 // Inline: the codec calls these for every field and number of a file.
 // Reads eight bytes at a time where it can: a file has 1,275 puzzle fields, most of them 15 bytes.
@@ -141,6 +141,6 @@ template <std::size_t N> void FixedText<N>::assignFileField(const char* bytes) {
 }
 
 // Leading and trailing spaces go; other white space is text.
-std::string_view TrimSpaces(std::string_view text);
+std::string_view trimSpaces(std::string_view text);
 
 } // namespace quorbix

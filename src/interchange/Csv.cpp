@@ -2,7 +2,7 @@
 
 namespace quorbix::interchange {
 
-std::string CsvRecord(const std::vector<std::string>& fields) {
+std::string csvRecord(const std::vector<std::string>& fields) {
     std::string record;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& field = fields[i];
@@ -27,7 +27,7 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     return record + "\r\n";
 }
 
-std::variant<std::vector<CsvRow>, CsvError> ParseCsv(std::string_view text) {
+std::variant<std::vector<CsvRow>, CsvError> parseCsv(std::string_view text) {
     std::vector<CsvRow> rows;
     std::size_t line = 1;
     std::size_t i = 0;

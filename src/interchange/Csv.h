@@ -10,7 +10,7 @@
 
 namespace quorbix::interchange {
 
-std::string CsvRecord(const std::vector<std::string>& fields);
+std::string csvRecord(const std::vector<std::string>& fields);
 
 struct CsvRow {
     std::size_t line; // where the record starts, 1-based
@@ -22,6 +22,6 @@ struct CsvError {
 };
 
 // Every record of the text; empty lines are skipped. Accepts CR LF and LF line ends.
-std::variant<std::vector<CsvRow>, CsvError> ParseCsv(std::string_view text);
+std::variant<std::vector<CsvRow>, CsvError> parseCsv(std::string_view text);
 
 } // namespace quorbix::interchange

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 7> kCsvColumns{"number", "category", "phr
 constexpr std::array<std::string_view, 4> kBoardColumns{"row1", "row2", "row3", "row4"};
 
 void readCsvInto(PuzzleChecks& reader, std::string_view text) {
-    auto parsed = ParseCsv(text);
+    auto parsed = parseCsv(text);
     if (const auto* error = std::get_if<CsvError>(&parsed)) {
         reader.fail("line " + std::to_string(error->line), error->message);
         return;
@@ -31,7 +31,7 @@ void readCsvInto(PuzzleChecks& reader, std::string_view text) {
     const std::string place = "line " + std::to_string(names.line);
     std::map<std::string, std::size_t, std::less<>> columns; // the "number" column is left to the reader
     for (std::size_t i = 0; i < names.fields.size(); ++i) {
-        const std::string name = cp1252::ToLower(TrimSpaces(names.fields[i]));
+        const std::string name = cp1252::toLower(trimSpaces(names.fields[i]));
         if (std::find(kCsvColumns.begin(), kCsvColumns.end(), name) == kCsvColumns.end()) {
             reader.fail(place, "unknown column " + inQuotes(names.fields[i]) +
                                    "; the columns are number, category, phrase, row1, row2, row3 and row4");
@@ -55,9 +55,9 @@ void readCsvInto(PuzzleChecks& reader, std::string_view text) {
         const CsvRow& record = records[r];
         GivenPuzzle given{"line " + std::to_string(record.line), {}, {}, {}, {}};
         if (record.fields.size() != names.fields.size()) {
-            reader.fail(given.place, Plural(static_cast<int>(record.fields.size()), "field", "fields") +
+            reader.fail(given.place, plural(static_cast<int>(record.fields.size()), "field", "fields") +
                                          " where the first line names " +
-                                         Plural(static_cast<int>(names.fields.size()), "column", "columns"));
+                                         plural(static_cast<int>(names.fields.size()), "column", "columns"));
             reader.counted(given.place);
             continue;
         }

@@ -28,7 +28,7 @@ void PuzzleChecks::warn(std::string message) {
 
 std::optional<std::string> PuzzleChecks::bytes(const std::string& place, const std::string& what,
                                                std::string_view utf8) {
-    auto converted = cp1252::Utf8ToBytesExactly(utf8);
+    auto converted = cp1252::utf8ToBytesExactly(utf8);
     if (const auto* bad = std::get_if<cp1252::UnmappedCharacter>(&converted)) {
         const std::string where = "character " + std::to_string(bad->position) + " of " + what;
         fail(place, bad->utf8.empty() ? where + " is not valid UTF-8"
@@ -45,12 +45,12 @@ std::optional<std::string> PuzzleChecks::bytes(const std::string& place, const s
 }
 
 bool PuzzleChecks::withoutControls(const std::string& place, const std::string& what, std::string_view text) {
-    const auto control = std::find_if(text.begin(), text.end(), cp1252::IsControl);
+    const auto control = std::find_if(text.begin(), text.end(), cp1252::isControl);
     if (control == text.end()) {
         return true;
     }
     fail(place, what + " holds the control character " +
-                    cp1252::EscapeControls(cp1252::BytesToUtf8({&*control, 1})) + " (character " +
+                    cp1252::escapeControls(cp1252::bytesToUtf8({&*control, 1})) + " (character " +
                     std::to_string(control - text.begin() + 1) +
                     "); titles and categories hold none, so that every format writes them whole");
     return false;
@@ -84,7 +84,7 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
         header().name = accepted->bytes;
         m_list.titled = true;
     } else {
-        warn("the title given is blank, so the title stays " + inQuotes(TitleText(header())));
+        warn("the title given is blank, so the title stays " + inQuotes(titleText(header())));
     }
 }
 
@@ -148,45 +148,45 @@ void PuzzleChecks::boardInto(const GivenPuzzle& given, const FourTexts& rows, Pu
     const auto board = boardFromShownRows(rows);
     if (const auto* problems = std::get_if<std::vector<std::string>>(&board)) {
         for (const std::string& problem : *problems) {
-            fail(given.place, cp1252::BytesToUtf8(problem));
+            fail(given.place, cp1252::bytesToUtf8(problem));
         }
         return;
     }
-    StoreBoard(std::get<Board>(board), record);
+    storeBoard(std::get<Board>(board), record);
 }
 
 void PuzzleChecks::phraseInto(const GivenPuzzle& given, const std::string& phrase, PuzzleRecord& record) {
-    auto laid = LayoutPhrase(phrase);
+    auto laid = layoutPhrase(phrase);
     if (const auto* error = std::get_if<PhraseLayoutError>(&laid)) {
-        fail(given.place, cp1252::BytesToUtf8(error->message));
+        fail(given.place, cp1252::bytesToUtf8(error->message));
         return;
     }
-    StoreBoard(std::get<Board>(laid), record);
+    storeBoard(std::get<Board>(laid), record);
 }
 
 // What a puzzle that is given in more than one way must agree on.
 void PuzzleChecks::checkAgreement(const GivenPuzzle& given, const std::optional<FourTexts>& board,
                                   const std::optional<std::string>& phrase, const PuzzleRecord& record) {
     if (given.rows && board) {
-        const auto shown = ShownRows(record);
+        const auto shown = shownRows(record);
         for (std::size_t k = 0; k < 4; ++k) {
-            std::string row = cp1252::ToUpper(board->at(k));
+            std::string row = cp1252::toUpper(board->at(k));
             row.resize(std::max(row.size(), shown[k].size()), ' ');
             if (row != shown[k]) {
                 fail(given.place, "board row " + std::to_string(k + 1) + " " + inQuotes(given.board->at(k)) +
                                       " does not match the rows, which show " +
-                                      inQuotes(cp1252::BytesToUtf8(shown[k])) + "; give only one of them");
+                                      inQuotes(cp1252::bytesToUtf8(shown[k])) + "; give only one of them");
                 return;
             }
         }
     }
     if ((given.rows || given.board) && phrase) {
-        const std::string wanted = FoldedPhrase(*phrase);
-        const std::string made = RecordPhrase(record);
+        const std::string wanted = foldedPhrase(*phrase);
+        const std::string made = recordPhrase(record);
         if (!wanted.empty() && wanted != made) {
             fail(given.place, "the phrase " + inQuotes(*given.phrase) +
                                   " does not match the board, which reads " +
-                                  inQuotes(cp1252::BytesToUtf8(made)) + "; give only one of them");
+                                  inQuotes(cp1252::bytesToUtf8(made)) + "; give only one of them");
         }
     }
 }
@@ -195,9 +195,9 @@ std::optional<PuzzleRecord> PuzzleChecks::makeRecord(const GivenPuzzle& given) {
     const std::size_t errorsBefore = errorCount();
     const auto category = bytes(given.place, "the category", given.category);
     const bool categoryWhole = category && withoutControls(given.place, "the category", *category);
-    if (categoryWhole && TrimSpaces(*category).size() > kCategoryField) {
+    if (categoryWhole && trimSpaces(*category).size() > kCategoryField) {
         fail(given.place, "the category " + inQuotes(given.category) + " is " +
-                              std::to_string(TrimSpaces(*category).size()) +
+                              std::to_string(trimSpaces(*category).size()) +
                               " characters long; a category holds at most 15");
     }
     const auto rows = given.rows ? fourBytes(given, *given.rows, "row") : std::nullopt;
@@ -223,7 +223,7 @@ std::optional<PuzzleRecord> PuzzleChecks::makeRecord(const GivenPuzzle& given) {
     if (errorCount() != errorsBefore) {
         return std::nullopt;
     }
-    record.Category = TrimSpaces(*category);
+    record.Category = trimSpaces(*category);
     return record;
 }
 
@@ -251,7 +251,7 @@ PuzzleList readPuzzles(std::string_view text, TextFormat format) {
 }
 
 std::optional<TextFormat> formatOfName(std::string_view path) {
-    const std::string extension = cp1252::ToLower(std::filesystem::path(path).extension().string());
+    const std::string extension = cp1252::toLower(std::filesystem::path(path).extension().string());
     if (extension == ".json") {
         return TextFormat::Json;
     }
@@ -268,7 +268,7 @@ std::string errorText(const InputError& error) {
     return error.place.empty() ? error.message : error.place + ": " + error.message;
 }
 
-void ApplyTitle(PuzzleList& list, std::string_view utf8Title) {
+void applyTitle(PuzzleList& list, std::string_view utf8Title) {
     PuzzleChecks(list).title("--title", utf8Title, false);
 }
 

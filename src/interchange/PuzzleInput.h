@@ -41,6 +41,6 @@ std::string errorText(const InputError& error);
 
 // The Change Database Title command's rule: a blank title changes nothing, a longer one keeps its
 // first 31 characters. A title with a character the database cannot hold is an error.
-void ApplyTitle(PuzzleList& list, std::string_view utf8Title);
+void applyTitle(PuzzleList& list, std::string_view utf8Title);
 
 } // namespace quorbix::interchange

@@ -50,19 +50,19 @@ void HeaderField::set(DatabaseHeader& header, std::uint32_t value) const {
         member);
 }
 
-std::string TitleText(const DatabaseHeader& header) {
-    return cp1252::BytesToUtf8(TrimSpaces(header.name.view()));
+std::string titleText(const DatabaseHeader& header) {
+    return cp1252::bytesToUtf8(trimSpaces(header.name.view()));
 }
 
-std::string CategoryText(const PuzzleRecord& puzzle) {
-    return cp1252::BytesToUtf8(TrimSpaces(puzzle.Category.view()));
+std::string categoryText(const PuzzleRecord& puzzle) {
+    return cp1252::bytesToUtf8(trimSpaces(puzzle.Category.view()));
 }
 
-std::string PhraseText(const PuzzleRecord& puzzle) {
-    return cp1252::BytesToUtf8(RecordPhrase(puzzle));
+std::string phraseText(const PuzzleRecord& puzzle) {
+    return cp1252::bytesToUtf8(recordPhrase(puzzle));
 }
 
-std::string Plural(int count, std::string_view one, std::string_view many) {
+std::string plural(int count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 

@@ -27,12 +27,12 @@ struct HeaderField {
 };
 extern const std::array<HeaderField, 11> kHeaderFields;
 
-std::string TitleText(const DatabaseHeader& header);
-std::string CategoryText(const PuzzleRecord& puzzle);
+std::string titleText(const DatabaseHeader& header);
+std::string categoryText(const PuzzleRecord& puzzle);
 // The words on the puzzle's board, upper case, as the editor would show them.
-std::string PhraseText(const PuzzleRecord& puzzle);
+std::string phraseText(const PuzzleRecord& puzzle);
 
-std::string Plural(int count, std::string_view one, std::string_view many);
+std::string plural(int count, std::string_view one, std::string_view many);
 std::string inQuotes(std::string_view text);
 
 } // namespace quorbix::interchange

@@ -6,14 +6,14 @@
 
 namespace quorbix::spelling {
 
-std::vector<std::string> MisspelledWords(const PuzzleRecord& record, const SpellChecker& checker) {
-    return MisspelledWords(record, [&checker](std::string_view word) { return checker.accepts(word); });
+std::vector<std::string> misspelledWords(const PuzzleRecord& record, const SpellChecker& checker) {
+    return misspelledWords(record, [&checker](std::string_view word) { return checker.accepts(word); });
 }
 
-std::vector<std::string> MisspelledWords(const PuzzleRecord& record,
+std::vector<std::string> misspelledWords(const PuzzleRecord& record,
                                          const std::function<bool(std::string_view)>& accepts) {
     std::vector<std::string> misspelled;
-    for (std::string& word : RecordWords(record)) {
+    for (std::string& word : recordWords(record)) {
         if (!accepts(word) && std::find(misspelled.begin(), misspelled.end(), word) == misspelled.end()) {
             misspelled.push_back(std::move(word));
         }
@@ -21,10 +21,10 @@ std::vector<std::string> MisspelledWords(const PuzzleRecord& record,
     return misspelled;
 }
 
-std::vector<PuzzleMisspellings> CheckSpelling(const PuzzleDatabase& database, const SpellChecker& checker) {
+std::vector<PuzzleMisspellings> checkSpelling(const PuzzleDatabase& database, const SpellChecker& checker) {
     std::vector<PuzzleMisspellings> found;
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-        auto words = MisspelledWords(database.Puzzles(i), checker);
+        auto words = misspelledWords(database.Puzzles(i), checker);
         if (!words.empty()) {
             found.push_back({i, std::move(words)});
         }
@@ -32,7 +32,7 @@ std::vector<PuzzleMisspellings> CheckSpelling(const PuzzleDatabase& database, co
     return found;
 }
 
-std::string SpellingProblem(const std::vector<std::string>& words) {
+std::string spellingProblem(const std::vector<std::string>& words) {
     std::string text = "spelling:";
     for (std::size_t i = 0; i < words.size(); ++i) {
         text += (i == 0 ? " " : ", ") + words[i];

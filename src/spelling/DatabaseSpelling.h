@@ -13,9 +13,9 @@
 namespace quorbix::spelling {
 
 // The puzzle's misspelled words in the order of its phrase, each once.
-std::vector<std::string> MisspelledWords(const PuzzleRecord& record, const SpellChecker& checker);
+std::vector<std::string> misspelledWords(const PuzzleRecord& record, const SpellChecker& checker);
 // The same with a verdict of the caller's, such as one that knows words ignored for a while.
-std::vector<std::string> MisspelledWords(const PuzzleRecord& record,
+std::vector<std::string> misspelledWords(const PuzzleRecord& record,
                                          const std::function<bool(std::string_view)>& accepts);
 
 struct PuzzleMisspellings {
@@ -23,9 +23,9 @@ struct PuzzleMisspellings {
     std::vector<std::string> words;
 };
 // Only the puzzles with a misspelled word, by number.
-std::vector<PuzzleMisspellings> CheckSpelling(const PuzzleDatabase& database, const SpellChecker& checker);
+std::vector<PuzzleMisspellings> checkSpelling(const PuzzleDatabase& database, const SpellChecker& checker);
 
 // "spelling: QUIK, BROWNN", as a puzzle's problem is named.
-std::string SpellingProblem(const std::vector<std::string>& words);
+std::string spellingProblem(const std::vector<std::string>& words);
 
 } // namespace quorbix::spelling

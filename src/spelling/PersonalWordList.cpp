@@ -21,7 +21,7 @@ std::string Trimmed(const std::string& line) {
 
 } // namespace
 
-std::filesystem::path EditorDataFolder(const Environment& environment) {
+std::filesystem::path editorDataFolder(const Environment& environment) {
     std::filesystem::path base;
     if (const auto dataHome = environment("XDG_DATA_HOME"); dataHome && !dataHome->empty()) {
         base = *dataHome;
@@ -33,23 +33,23 @@ std::filesystem::path EditorDataFolder(const Environment& environment) {
     return base / kApplicationName;
 }
 
-std::filesystem::path PersonalWordListPath(const Environment& environment) {
-    return EditorDataFolder(environment) / kPersonalWordListName;
+std::filesystem::path personalWordListPath(const Environment& environment) {
+    return editorDataFolder(environment) / kPersonalWordListName;
 }
 
-std::filesystem::path PersonalWordListPath() {
-    return PersonalWordListPath([](const char* name) -> std::optional<std::string> {
+std::filesystem::path personalWordListPath() {
+    return personalWordListPath([](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     });
 }
 
-std::vector<std::string> ReadPersonalWords(const std::filesystem::path& file) {
+std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
     std::vector<std::string> words;
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        const auto bytes = cp1252::Utf8ToBytesExactly(Trimmed(line));
+        const auto bytes = cp1252::utf8ToBytesExactly(Trimmed(line));
         if (const auto* word = std::get_if<std::string>(&bytes); word && !word->empty()) {
             words.push_back(*word);
         }
@@ -57,7 +57,7 @@ std::vector<std::string> ReadPersonalWords(const std::filesystem::path& file) {
     return words;
 }
 
-bool AddPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {
+bool addPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {
     std::error_code failure;
     std::filesystem::create_directories(file.parent_path(), failure);
     if (failure) {
@@ -71,7 +71,7 @@ bool AddPersonalWord(const std::filesystem::path& file, std::string_view word, s
         needsLineEnd = existing.get() != '\n';
     }
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << (needsLineEnd ? "\n" : "") << cp1252::BytesToUtf8(cp1252::ToLower(word)) << '\n';
+    out << (needsLineEnd ? "\n" : "") << cp1252::bytesToUtf8(cp1252::toLower(word)) << '\n';
     out.flush();
     if (!out) {
         error = "The word list " + file.string() + " cannot be written: " + std::strerror(errno);

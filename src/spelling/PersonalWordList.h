@@ -18,16 +18,16 @@ inline constexpr char kPersonalWordListName[] = "words.txt";
 // Where Qt puts the editor's data (QStandardPaths::AppDataLocation): $XDG_DATA_HOME, else
 // $HOME/.local/share, then the editor's name. `environment` reads a variable, nullopt when unset.
 using Environment = std::function<std::optional<std::string>(const char*)>;
-std::filesystem::path EditorDataFolder(const Environment& environment);
-std::filesystem::path PersonalWordListPath(const Environment& environment);
+std::filesystem::path editorDataFolder(const Environment& environment);
+std::filesystem::path personalWordListPath(const Environment& environment);
 // The same from the process's own environment.
-std::filesystem::path PersonalWordListPath();
+std::filesystem::path personalWordListPath();
 
 // The words of the file as Windows-1252 bytes; a missing file has none, and a line with a character
 // outside the code page is skipped, as no board can hold it.
-std::vector<std::string> ReadPersonalWords(const std::filesystem::path& file);
+std::vector<std::string> readPersonalWords(const std::filesystem::path& file);
 // Appends the word (Windows-1252 bytes) in lower case, creating the folder and file when needed;
 // false with the reason in `error` when it cannot be written.
-bool AddPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error);
+bool addPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error);
 
 } // namespace quorbix::spelling

@@ -14,23 +14,23 @@ bool IsApostrophe(char byte) {
 
 } // namespace
 
-bool IsWordLetter(char byte) {
-    return cp1252::ToUpper(byte) != cp1252::ToLower(byte) || byte == kSharpS;
+bool isWordLetter(char byte) {
+    return cp1252::toUpper(byte) != cp1252::toLower(byte) || byte == kSharpS;
 }
 
-std::vector<WordSpan> WordsOfLine(std::string_view line) {
+std::vector<WordSpan> wordsOfLine(std::string_view line) {
     std::vector<WordSpan> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        if (!IsWordLetter(line[i])) {
+        if (!isWordLetter(line[i])) {
             ++i;
             continue;
         }
         const std::size_t begin = i;
         while (i < line.size()) {
-            if (IsWordLetter(line[i])) {
+            if (isWordLetter(line[i])) {
                 ++i;
-            } else if (IsApostrophe(line[i]) && i + 1 < line.size() && IsWordLetter(line[i + 1])) {
+            } else if (IsApostrophe(line[i]) && i + 1 < line.size() && isWordLetter(line[i + 1])) {
                 i += 2;
             } else {
                 break;
@@ -41,7 +41,7 @@ std::vector<WordSpan> WordsOfLine(std::string_view line) {
     return words;
 }
 
-std::vector<BoardWord> BoardWords(const Board& board) {
+std::vector<BoardWord> boardWords(const Board& board) {
     std::vector<BoardWord> words;
     for (const BoardRowInfo& row : kBoardRows) {
         std::string line;
@@ -52,7 +52,7 @@ std::vector<BoardWord> BoardWords(const Board& board) {
             line += text;
             cellOfByte.insert(cellOfByte.end(), text.size(), cell);
         }
-        for (const WordSpan& span : WordsOfLine(line)) {
+        for (const WordSpan& span : wordsOfLine(line)) {
             words.push_back({line.substr(span.begin, span.length), cellOfByte[span.begin],
                              cellOfByte[span.begin + span.length - 1]});
         }
@@ -60,10 +60,10 @@ std::vector<BoardWord> BoardWords(const Board& board) {
     return words;
 }
 
-std::vector<std::string> RecordWords(const PuzzleRecord& record) {
+std::vector<std::string> recordWords(const PuzzleRecord& record) {
     std::vector<std::string> words;
-    for (const std::string& line : ShownRows(record)) {
-        for (const WordSpan& span : WordsOfLine(line)) {
+    for (const std::string& line : shownRows(record)) {
+        for (const WordSpan& span : wordsOfLine(line)) {
             words.push_back(line.substr(span.begin, span.length));
         }
     }

@@ -14,7 +14,7 @@
 namespace quorbix::spelling {
 
 // A letter of the code page: one with a case partner, or ß.
-bool IsWordLetter(char byte);
+bool isWordLetter(char byte);
 
 struct WordSpan {
     std::size_t begin;
@@ -22,7 +22,7 @@ struct WordSpan {
     bool operator==(const WordSpan&) const = default;
 };
 // The words of one line of Windows-1252 text.
-std::vector<WordSpan> WordsOfLine(std::string_view line);
+std::vector<WordSpan> wordsOfLine(std::string_view line);
 
 // A word on the board and the cells it covers, first to last, all in one row.
 struct BoardWord {
@@ -33,9 +33,9 @@ struct BoardWord {
 };
 // The words of the board's cells, row after row. A cell holding several characters (after a paste)
 // gives them all to the word; an empty cell joins the characters on either side of it.
-std::vector<BoardWord> BoardWords(const Board& board);
+std::vector<BoardWord> boardWords(const Board& board);
 
 // The words of the rows a record shows, row after row.
-std::vector<std::string> RecordWords(const PuzzleRecord& record);
+std::vector<std::string> recordWords(const PuzzleRecord& record);
 
 } // namespace quorbix::spelling

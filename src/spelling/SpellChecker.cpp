@@ -21,30 +21,30 @@ namespace {
 std::string DictionaryForm(std::string_view word) {
     std::string bytes(word);
     std::replace(bytes.begin(), bytes.end(), '\x92', '\'');
-    return cp1252::BytesToUtf8(bytes);
+    return cp1252::bytesToUtf8(bytes);
 }
 
 std::string Capitalised(std::string_view lower) {
     std::string word(lower);
     if (!word.empty()) {
-        word[0] = cp1252::ToUpper(word[0]);
+        word[0] = cp1252::toUpper(word[0]);
     }
     return word;
 }
 
 bool ShowsOnBoard(const std::string& word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), IsBoardCharacter);
+    return !word.empty() && std::all_of(word.begin(), word.end(), isBoardCharacter);
 }
 
 } // namespace
 
-std::vector<std::filesystem::path> SystemDictionaryFolders() {
+std::vector<std::filesystem::path> systemDictionaryFolders() {
     std::vector<std::filesystem::path> folders;
     nuspell::append_default_dir_paths(folders);
     return folders;
 }
 
-std::vector<DictionaryFile> FindDictionaries(const std::vector<std::filesystem::path>& folders) {
+std::vector<DictionaryFile> findDictionaries(const std::vector<std::filesystem::path>& folders) {
     std::vector<std::filesystem::path> found;
     nuspell::search_dirs_for_dicts(folders, found);
     std::map<std::string, std::filesystem::path> byLanguage;
@@ -58,13 +58,13 @@ std::vector<DictionaryFile> FindDictionaries(const std::vector<std::filesystem::
     return dictionaries;
 }
 
-DictionaryFile DefaultDictionary(const std::vector<DictionaryFile>& installed) {
+DictionaryFile defaultDictionary(const std::vector<DictionaryFile>& installed) {
     const auto english = std::find_if(installed.begin(), installed.end(),
                                       [](const DictionaryFile& file) { return file.language == "en_US"; });
     return english != installed.end() ? *english : installed.front();
 }
 
-std::string NoDictionaryReason(const std::vector<std::filesystem::path>& folders) {
+std::string noDictionaryReason(const std::vector<std::filesystem::path>& folders) {
     std::string places;
     for (const auto& folder : folders) {
         places += (places.empty() ? "" : ", ") + folder.string();
@@ -78,7 +78,7 @@ SpellChecker::~SpellChecker() = default;
 SpellChecker::SpellChecker(SpellChecker&&) noexcept = default;
 SpellChecker& SpellChecker::operator=(SpellChecker&&) noexcept = default;
 
-std::variant<SpellChecker, std::string> SpellChecker::Load(const DictionaryFile& file) {
+std::variant<SpellChecker, std::string> SpellChecker::load(const DictionaryFile& file) {
     auto loaded = std::make_unique<NuspellDictionary>();
     try {
         loaded->dictionary.load_aff_dic(file.affix);
@@ -93,10 +93,10 @@ std::variant<SpellChecker, std::string> SpellChecker::Load(const DictionaryFile&
 }
 
 bool SpellChecker::accepts(std::string_view word) const {
-    if (!m_dictionary || m_accepted.contains(cp1252::ToUpper(word))) {
+    if (!m_dictionary || m_accepted.contains(cp1252::toUpper(word))) {
         return true;
     }
-    const std::string lower = cp1252::ToLower(word);
+    const std::string lower = cp1252::toLower(word);
     const nuspell::Dictionary& dictionary = m_dictionary->dictionary;
     return dictionary.spell(DictionaryForm(lower)) || dictionary.spell(DictionaryForm(Capitalised(lower)));
 }
@@ -107,11 +107,11 @@ std::vector<std::string> SpellChecker::suggestions(std::string_view word) const 
         return offered;
     }
     std::vector<std::string> proposed;
-    m_dictionary->dictionary.suggest(DictionaryForm(cp1252::ToLower(word)), proposed);
+    m_dictionary->dictionary.suggest(DictionaryForm(cp1252::toLower(word)), proposed);
     for (const std::string& utf8 : proposed) {
-        const auto bytes = cp1252::Utf8ToBytesExactly(utf8);
+        const auto bytes = cp1252::utf8ToBytesExactly(utf8);
         if (const auto* text = std::get_if<std::string>(&bytes)) {
-            std::string shown = cp1252::ToUpper(*text);
+            std::string shown = cp1252::toUpper(*text);
             if (ShowsOnBoard(shown) && std::find(offered.begin(), offered.end(), shown) == offered.end()) {
                 offered.push_back(std::move(shown));
             }
@@ -127,7 +127,7 @@ void SpellChecker::acceptWords(const std::vector<std::string>& words) {
 }
 
 void SpellChecker::acceptWord(std::string_view word) {
-    m_accepted.insert(cp1252::ToUpper(word));
+    m_accepted.insert(cp1252::toUpper(word));
 }
 
 } // namespace quorbix::spelling

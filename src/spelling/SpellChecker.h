@@ -19,14 +19,14 @@ struct DictionaryFile {
 };
 
 // The folders where the system keeps dictionaries, as Nuspell searches them ($DICPATH first).
-std::vector<std::filesystem::path> SystemDictionaryFolders();
+std::vector<std::filesystem::path> systemDictionaryFolders();
 // The dictionaries in those folders, by language; where two folders hold one language, the first wins.
-std::vector<DictionaryFile> FindDictionaries(const std::vector<std::filesystem::path>& folders);
+std::vector<DictionaryFile> findDictionaries(const std::vector<std::filesystem::path>& folders);
 // The dictionary used until the author chooses one: en_US where it is installed, else the first.
 // `installed` is not empty.
-DictionaryFile DefaultDictionary(const std::vector<DictionaryFile>& installed);
+DictionaryFile defaultDictionary(const std::vector<DictionaryFile>& installed);
 // Says why there is nothing to choose from, naming the folders searched.
-std::string NoDictionaryReason(const std::vector<std::filesystem::path>& folders);
+std::string noDictionaryReason(const std::vector<std::filesystem::path>& folders);
 
 class SpellChecker {
 public:
@@ -37,7 +37,7 @@ public:
     SpellChecker& operator=(SpellChecker&&) noexcept;
 
     // The checker of one dictionary, or the reason it cannot be read.
-    static std::variant<SpellChecker, std::string> Load(const DictionaryFile& file);
+    static std::variant<SpellChecker, std::string> load(const DictionaryFile& file);
 
     bool hasDictionary() const { return m_dictionary != nullptr; }
     const std::string& language() const { return m_language; }

@@ -70,14 +70,14 @@ bool isUpperLetter(unsigned char b) {
 
 } // namespace
 
-char32_t ToUnicode(unsigned char byte) {
+char32_t toUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         return kHighControls[byte - 0x80];
     }
     return byte;
 }
 
-std::optional<unsigned char> FromUnicode(char32_t codePoint) {
+std::optional<unsigned char> fromUnicode(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
         return static_cast<unsigned char>(codePoint);
     }
@@ -89,34 +89,34 @@ std::optional<unsigned char> FromUnicode(char32_t codePoint) {
     return std::nullopt;
 }
 
-std::string BytesToUtf8(std::string_view bytes) {
+std::string bytesToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char b : bytes) {
-        appendUtf8(out, ToUnicode(static_cast<unsigned char>(b)));
+        appendUtf8(out, toUnicode(static_cast<unsigned char>(b)));
     }
     return out;
 }
 
-std::string Utf8ToBytes(std::string_view utf8) {
+std::string utf8ToBytes(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const auto cp = nextCodePoint(utf8, i);
-        const auto byte = cp ? FromUnicode(*cp) : std::nullopt;
+        const auto byte = cp ? fromUnicode(*cp) : std::nullopt;
         out += byte ? static_cast<char>(*byte) : '?';
     }
     return out;
 }
 
-std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view utf8) {
+std::variant<std::string, UnmappedCharacter> utf8ToBytesExactly(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t position = 1;
     for (std::size_t i = 0; i < utf8.size(); ++position) {
         const std::size_t start = i;
         const auto cp = nextCodePoint(utf8, i);
-        const auto byte = cp ? FromUnicode(*cp) : std::nullopt;
+        const auto byte = cp ? fromUnicode(*cp) : std::nullopt;
         if (!byte) {
             return UnmappedCharacter{position,
                                      cp ? std::string(utf8.substr(start, i - start)) : std::string()};
@@ -126,12 +126,12 @@ std::variant<std::string, UnmappedCharacter> Utf8ToBytesExactly(std::string_view
     return out;
 }
 
-bool IsControl(char byte) {
-    const char32_t character = ToUnicode(static_cast<unsigned char>(byte));
+bool isControl(char byte) {
+    const char32_t character = toUnicode(static_cast<unsigned char>(byte));
     return character < 0x20 || (character >= 0x7F && character <= 0x9F);
 }
 
-std::string EscapeControls(std::string_view utf8) {
+std::string escapeControls(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(utf8.size());
@@ -153,7 +153,7 @@ std::string EscapeControls(std::string_view utf8) {
     return out;
 }
 
-std::u32string Utf8ToCodePoints(std::string_view utf8) {
+std::u32string utf8ToCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -162,7 +162,7 @@ std::u32string Utf8ToCodePoints(std::string_view utf8) {
     return out;
 }
 
-char ToUpper(char byte) {
+char toUpper(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (!isLowerLetter(b)) {
         return byte;
@@ -181,7 +181,7 @@ char ToUpper(char byte) {
     }
 }
 
-char ToLower(char byte) {
+char toLower(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (!isUpperLetter(b)) {
         return byte;
@@ -200,18 +200,18 @@ char ToLower(char byte) {
     }
 }
 
-std::string ToUpper(std::string_view bytes) {
+std::string toUpper(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out) {
-        c = ToUpper(c);
+        c = toUpper(c);
     }
     return out;
 }
 
-std::string ToLower(std::string_view bytes) {
+std::string toLower(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out) {
-        c = ToLower(c);
+        c = toLower(c);
     }
     return out;
 }

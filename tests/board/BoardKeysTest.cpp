@@ -15,7 +15,7 @@ TEST(BoardKeys, TheAlphabetIsExactlyFiftyCharacters) {
     ASSERT_EQ(kAlphabet.size(), 50u);
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
-        EXPECT_EQ(IsBoardCharacter(c), kAlphabet.find(c) != std::string_view::npos) << "byte " << byte;
+        EXPECT_EQ(isBoardCharacter(c), kAlphabet.find(c) != std::string_view::npos) << "byte " << byte;
     }
 }
 
@@ -66,16 +66,16 @@ TEST(BoardKeys, ArrowMap) {
         {-1, Left, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ArrowTarget(c.cell, c.key), c.target)
+        EXPECT_EQ(arrowTarget(c.cell, c.key), c.target)
             << "cell " << c.cell << ", key " << static_cast<int>(c.key);
     }
 }
 
 TEST(BoardKeys, LeftAndRightUndoEachOtherEverywhere) {
     for (std::int16_t cell = 0; cell < kCellCount; ++cell) {
-        EXPECT_EQ(ArrowTarget(ArrowTarget(cell, ArrowKey::Right), ArrowKey::Left), cell);
+        EXPECT_EQ(arrowTarget(arrowTarget(cell, ArrowKey::Right), ArrowKey::Left), cell);
         for (ArrowKey key : {ArrowKey::Left, ArrowKey::Up, ArrowKey::Right, ArrowKey::Down}) {
-            const auto target = ArrowTarget(cell, key);
+            const auto target = arrowTarget(cell, key);
             EXPECT_TRUE(target >= 0 && target < kCellCount) << "cell " << cell;
         }
     }
@@ -109,7 +109,7 @@ TEST(BoardKeys, InsertAndDeleteStayInTheRow) {
     };
     for (const Case& c : cases) {
         Board board = BoardOfRows(start, "Category");
-        (c.insert ? InsertInRow : DeleteInRow)(board, c.cell);
+        (c.insert ? insertInRow : deleteInRow)(board, c.cell);
         EXPECT_EQ(RowsOf(board), c.expected) << (c.insert ? "Insert" : "Delete") << " in cell " << c.cell;
         EXPECT_EQ(board.category, "Category");
     }
@@ -119,9 +119,9 @@ TEST(BoardKeys, InsertAndDeleteMoveCellTextsWhole) {
     Board board = BoardOfRows(kDistinctRows);
     board.cells[13] = "";
     board.cells[14] = "XY";
-    DeleteInRow(board, 12);
+    deleteInRow(board, 12);
     EXPECT_EQ(RowsOf(board)[1], "[][XY]PQRSTUVWXYZ ");
-    InsertInRow(board, 12);
+    insertInRow(board, 12);
     EXPECT_EQ(RowsOf(board)[1], " [][XY]PQRSTUVWXYZ");
 }
 
@@ -163,7 +163,7 @@ TEST(BoardKeys, TypingFillsCellsInTurnAndRefusesWhatTheAlphabetLacks) {
         {"a cell outside the board takes nothing", 52, "abc", 52, kBlankRows},
     };
     for (const Case& c : cases) {
-        Board board = Board::Blank();
+        Board board = Board::blank();
         board.category = "Kept";
         EXPECT_EQ(typeIntoBoard(board, c.cell, c.typed), c.next) << c.name;
         EXPECT_EQ(RowsOf(board), c.expected) << c.name;
@@ -172,7 +172,7 @@ TEST(BoardKeys, TypingFillsCellsInTurnAndRefusesWhatTheAlphabetLacks) {
 }
 
 TEST(BoardKeys, TypingOverACellOfSeveralCharactersLeavesOne) {
-    Board board = Board::Blank();
+    Board board = Board::blank();
     board.cells[3] = "XYZ";
     board.cells[4] = "";
     EXPECT_EQ(typeIntoBoard(board, 3, "ab"), 5);

@@ -129,7 +129,7 @@ TEST(ShiftPuzzle, RotatesTheRowsAndLosesTheLongRowsEnds) {
     }
 }
 
-TEST(BoardPhrase, JoinsTheRowsWithSpacesFolded) {
+TEST(boardPhrase, JoinsTheRowsWithSpacesFolded) {
     struct Case {
         Rows rows;
         OddCells oddCells;
@@ -141,11 +141,11 @@ TEST(BoardPhrase, JoinsTheRowsWithSpacesFolded) {
         {kBlankRows, {{0, ""}, {13, "ab  C"}, {40, "D"}}, "AB C D"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BoardPhrase(BoardWith(c.rows, c.oddCells)), c.expected);
+        EXPECT_EQ(boardPhrase(BoardWith(c.rows, c.oddCells)), c.expected);
     }
 }
 
-TEST(RecordPhrase, ReadsTheShownRowsAsTheBoardWould) {
+TEST(recordPhrase, ReadsTheShownRowsAsTheBoardWould) {
     const auto record = [](std::string_view row1, std::string_view row2, std::string_view row3,
                            std::string_view row4) {
         PuzzleRecord puzzle;
@@ -163,7 +163,7 @@ TEST(RecordPhrase, ReadsTheShownRowsAsTheBoardWould) {
     // The short rows' markers and every row's 15th character are hidden; letters of the code page
     // beyond ASCII are upper-cased too, and a tab is text, not a space.
     const std::vector<Case> cases = {
-        {BlankPuzzleRecord(), ""},
+        {blankPuzzleRecord(), ""},
         {record("*x  hello   y*Q", "caf\xE9  \xFF\tb     Z", "", "*    end!    *"),
          "X HELLO Y CAF\xC9 \x9F\tB END!"},
         {record("ab", "", "", "xy"), "B Y"},
@@ -171,8 +171,8 @@ TEST(RecordPhrase, ReadsTheShownRowsAsTheBoardWould) {
          "ABCDEFGHIJKL MNOPQRSTUVWXYZ ABCDEFGHIJKLMN OPQRSTUVWXYZ"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RecordPhrase(c.puzzle), c.expected);
-        EXPECT_EQ(RecordPhrase(c.puzzle), BoardPhrase(BoardFromRecord(c.puzzle)));
+        EXPECT_EQ(recordPhrase(c.puzzle), c.expected);
+        EXPECT_EQ(recordPhrase(c.puzzle), boardPhrase(boardFromRecord(c.puzzle)));
     }
-    EXPECT_EQ(FoldedPhrase("  a  b\tc  d "), "A B\tC D");
+    EXPECT_EQ(foldedPhrase("  a  b\tc  d "), "A B\tC D");
 }

@@ -35,8 +35,8 @@ TEST(BoardModel, RowsAndTheirLastCells) {
         {0, 0, 11}, {11, 0, 11}, {12, 1, 25}, {25, 1, 25}, {26, 2, 39}, {39, 2, 39}, {40, 3, 51}, {51, 3, 51},
     };
     for (const auto& [cell, row, last] : cases) {
-        EXPECT_EQ(RowOfCell(cell), row) << "cell " << cell;
-        EXPECT_EQ(LastCellOfRow(cell), last) << "cell " << cell;
+        EXPECT_EQ(rowOfCell(cell), row) << "cell " << cell;
+        EXPECT_EQ(lastCellOfRow(cell), last) << "cell " << cell;
     }
 }
 
@@ -89,14 +89,14 @@ TEST(BoardModel, StoreBoardWritesTheMarkedRows) {
             board.cells[cell] = text;
         }
         PuzzleRecord record = RecordOf({"old", "old", "old", "old", "old"});
-        StoreBoard(board, record);
+        storeBoard(board, record);
         EXPECT_EQ(FieldsOf(record), c.expected) << c.name;
     }
 }
 
 TEST(BoardModel, StoreBoardCopesWithEveryCellEmpty) {
     PuzzleRecord record;
-    StoreBoard(Board{}, record);
+    storeBoard(Board{}, record);
     EXPECT_EQ(FieldsOf(record), (RecordFields{"****           ", std::string(15, ' '), std::string(15, ' '),
                                               "****           ", std::string(15, ' ')}));
 }
@@ -124,20 +124,20 @@ TEST(BoardModel, BoardFromRecordShowsTheRowsInUpperCase) {
     };
     for (const Case& c : cases) {
         const PuzzleRecord record = RecordOf(c.record);
-        const Board board = BoardFromRecord(record);
+        const Board board = boardFromRecord(record);
         EXPECT_EQ(RowsOf(board), c.rows) << c.name;
         EXPECT_EQ(board.category, c.category) << c.name;
-        EXPECT_EQ(ShownRows(record), c.rows) << c.name;
+        EXPECT_EQ(shownRows(record), c.rows) << c.name;
     }
 }
 
 TEST(BoardModel, StoringWhatWasShownPutsStarsBackAndLooksTheSame) {
     const PuzzleRecord odd =
         RecordOf({"#hello world!@x", "abcdefghijklmnZ", "ABCDEFGHIJKLMN?", "Qabcdefghijkl?z", "  Pets "});
-    const Board shown = BoardFromRecord(odd);
+    const Board shown = boardFromRecord(odd);
     PuzzleRecord stored;
-    StoreBoard(shown, stored);
+    storeBoard(shown, stored);
     EXPECT_EQ(FieldsOf(stored), (RecordFields{"*hello world!* ", "abcdefghijklmn ", "abcdefghijklmn ",
                                               "*abcdefghijkl* ", "Pets           "}));
-    EXPECT_EQ(BoardFromRecord(stored), shown);
+    EXPECT_EQ(boardFromRecord(stored), shown);
 }

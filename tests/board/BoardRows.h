@@ -14,7 +14,7 @@ namespace quorbix::testing {
 using Rows = std::array<std::string, 4>;
 
 inline Board BoardOfRows(const Rows& rows, std::string category = {}) {
-    Board board = Board::Blank();
+    Board board = Board::blank();
     board.category = std::move(category);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         EXPECT_EQ(rows[r].size(), static_cast<std::size_t>(kBoardRows[r].cellCount)) << "row " << r + 1;

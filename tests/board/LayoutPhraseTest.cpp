@@ -8,7 +8,7 @@
 using namespace quorbix;
 using namespace quorbix::testing;
 
-TEST(LayoutPhrase, LaysThePhraseOutInTheFewestBalancedLines) {
+TEST(layoutPhrase, LaysThePhraseOutInTheFewestBalancedLines) {
     const std::string blank12(12, ' ');
     const std::string blank14(14, ' ');
     struct Case {
@@ -35,7 +35,7 @@ TEST(LayoutPhrase, LaysThePhraseOutInTheFewestBalancedLines) {
          {" THE QUICK  ", "  BROWN FOX   ", "  JUMPS OVER  ", "THE LAZY DOG"}},
     };
     for (const Case& c : cases) {
-        const auto result = LayoutPhrase(c.phrase);
+        const auto result = layoutPhrase(c.phrase);
         ASSERT_TRUE(std::holds_alternative<Board>(result))
             << c.name << ": " << std::get<PhraseLayoutError>(result).message;
         const Board& board = std::get<Board>(result);
@@ -44,7 +44,7 @@ TEST(LayoutPhrase, LaysThePhraseOutInTheFewestBalancedLines) {
     }
 }
 
-TEST(LayoutPhrase, ExplainsWhatCannotBePlaced) {
+TEST(layoutPhrase, ExplainsWhatCannotBePlaced) {
     std::string manyWords = "a";
     for (int i = 0; i < 5000; ++i) {
         manyWords += " a";
@@ -69,7 +69,7 @@ TEST(LayoutPhrase, ExplainsWhatCannotBePlaced) {
         {manyWords, "The phrase does not fit on the board."},
     };
     for (const Case& c : cases) {
-        const auto result = LayoutPhrase(c.phrase);
+        const auto result = layoutPhrase(c.phrase);
         ASSERT_TRUE(std::holds_alternative<PhraseLayoutError>(result)) << c.phrase;
         EXPECT_EQ(std::get<PhraseLayoutError>(result).message, c.message) << c.phrase;
     }

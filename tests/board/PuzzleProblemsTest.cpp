@@ -33,15 +33,15 @@ class FindProblemsOf : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(FindProblemsOf, EachPuzzleAndTheSummary) {
     const auto records = RecordsOf(GetParam());
-    const FoundProblems found = FindProblems(records);
+    const FoundProblems found = findProblems(records);
     ASSERT_EQ(found.puzzles.size(), GetParam().problems.size());
     for (std::size_t i = 0; i < found.puzzles.size(); ++i) {
         EXPECT_EQ(found.puzzles[i], GetParam().problems[i])
-            << "puzzle " << i + 1 << ": " << ProblemWords(found.puzzles[i]);
+            << "puzzle " << i + 1 << ": " << problemWords(found.puzzles[i]);
     }
-    EXPECT_EQ(SummaryLine(found.counts), GetParam().summary);
+    EXPECT_EQ(summaryLine(found.counts), GetParam().summary);
 
-    const FoundProblems fromDatabase = FindProblems(DatabaseOf(records));
+    const FoundProblems fromDatabase = findProblems(DatabaseOf(records));
     EXPECT_EQ(fromDatabase.puzzles, found.puzzles);
     EXPECT_EQ(fromDatabase.counts, found.counts);
 }
@@ -49,8 +49,8 @@ TEST_P(FindProblemsOf, EachPuzzleAndTheSummary) {
 // The list's blank puzzles and missing categories are those the save warning counts.
 TEST_P(FindProblemsOf, CountsAsTheSaveWarningDoes) {
     const auto database = DatabaseOf(RecordsOf(GetParam()));
-    const DatabaseProblems saved = CountProblems(database);
-    const ProblemCounts counts = FindProblems(database).counts;
+    const DatabaseProblems saved = countProblems(database);
+    const ProblemCounts counts = findProblems(database).counts;
     EXPECT_EQ(counts.blank, saved.blank);
     EXPECT_EQ(counts.noCategory, saved.missingCategory);
 }
@@ -58,12 +58,12 @@ TEST_P(FindProblemsOf, CountsAsTheSaveWarningDoes) {
 // Phrases are compared by a key of their own; it must agree with the phrase that the CLI prints.
 TEST_P(FindProblemsOf, RepeatsAreThePuzzlesWithAnEarlierEqualPhrase) {
     const auto records = RecordsOf(GetParam());
-    const FoundProblems found = FindProblems(records);
+    const FoundProblems found = findProblems(records);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string phrase = RecordPhrase(records[i]);
+        const std::string phrase = recordPhrase(records[i]);
         std::int16_t first = 0;
         for (std::size_t j = 0; j < i && first == 0 && !phrase.empty(); ++j) {
-            first = RecordPhrase(records[j]) == phrase ? static_cast<std::int16_t>(j + 1) : 0;
+            first = recordPhrase(records[j]) == phrase ? static_cast<std::int16_t>(j + 1) : 0;
         }
         EXPECT_EQ(found.puzzles[i].sameAs, first) << "puzzle " << i + 1 << " \"" << phrase << "\"";
     }
@@ -74,16 +74,16 @@ INSTANTIATE_TEST_SUITE_P(, FindProblemsOf, ::testing::ValuesIn(kProblemCases),
 
 TEST(PuzzleProblems, FindsEveryRepeatInAFullStore) {
     // 255 puzzles, each phrase on three of them: the hash table of phrases fills to its most.
-    std::vector<PuzzleRecord> records(kStoreSlots, BlankPuzzleRecord());
+    std::vector<PuzzleRecord> records(kStoreSlots, blankPuzzleRecord());
     for (std::size_t i = 0; i < records.size(); ++i) {
         records[i].Row2 = "WORD " + std::to_string(i % 85);
         records[i].Category = "Numbers";
     }
-    const FoundProblems found = FindProblems(records);
+    const FoundProblems found = findProblems(records);
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(found.puzzles[i].sameAs, i < 85 ? 0 : static_cast<std::int16_t>(i % 85 + 1)) << i;
     }
-    EXPECT_EQ(SummaryLine(found.counts),
+    EXPECT_EQ(summaryLine(found.counts),
               "255 puzzles: 85 phrases used more than once, 255 with characters the keys cannot type");
 }
 
@@ -99,7 +99,7 @@ TEST(PuzzleProblems, InWords) {
          "no category, the same phrase as puzzle 3, characters the keys cannot type: 1 \xc9"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ProblemWords(c.problems), c.words);
+        EXPECT_EQ(problemWords(c.problems), c.words);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(PuzzleProblems, SummaryCountsInWords) {
         {{9, 0, 0, 2, 3, 0}, "9 puzzles: 2 phrases used more than once"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SummaryLine(c.counts), c.line);
+        EXPECT_EQ(summaryLine(c.counts), c.line);
     }
 }
 

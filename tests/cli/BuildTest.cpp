@@ -25,8 +25,8 @@ namespace {
 // What the editor writes when it opens the file and saves it again.
 std::vector<std::uint8_t> SavedByTheEditor(const std::vector<std::uint8_t>& bytes) {
     PuzzleDatabase database;
-    AdoptDatabase(database, std::get<DecodedDatabase>(DecodeDatabase(bytes)), "");
-    return EncodeDatabase(database.Header, database.Puzzles);
+    adoptDatabase(database, std::get<DecodedDatabase>(decodeDatabase(bytes)), "");
+    return encodeDatabase(database.Header, database.Puzzles);
 }
 
 ToolResult Build(const std::string& output, const std::string& input, std::vector<std::string> more = {}) {
@@ -123,7 +123,7 @@ TEST(BuildRoundTrip, CsvAndTextExportsBuildTheSamePuzzles) {
         const auto result = Build(output, input, {"--format", c.format, "--force"});
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(Export(output, c.format), input);
-        const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+        const auto decoded = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(output)));
         EXPECT_EQ(decoded.puzzles.size(), std::count(input.begin(), input.end(), '\n') - 1);
     }
     EXPECT_EQ(Export(folder.file("hash.pdb"), "text"), "# title: # Hash tags\n #1 Greeting\tHELLO WORLD\n # "
@@ -148,7 +148,7 @@ TEST(Build, TextLaysOutEachPhraseAndCutsTheTitleAsTheEditorDoes) {
         "quorbix-pdb: standard input: warning: the title is 40 characters long; it keeps its first 31, as in "
         "the editor\n");
     // The leading spaces count toward the 31; the file holds the title without them.
-    const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
+    const auto decoded = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(output)));
     EXPECT_EQ(decoded.header.name.view(), "An overly long title for this   ");
     EXPECT_EQ(Export(output, "text"), "# title: An overly long title for this\nGreeting\tHELLO WORLD\n"
                                       "Proverb\tA STITCH IN TIME SAVES NINE\n");
@@ -339,11 +339,11 @@ TEST(Build, JsonGivesTheTitleAndHeaderAndFollowsThePuzzlesForTheRecordCount) {
         result.err,
         "quorbix-pdb: standard input: warning: the header's numRecords 9 is replaced by 2, the information "
         "record and the puzzles given\n");
-    const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
-    EXPECT_EQ(TrimSpaces(decoded.header.name.view()), "Sayings");
+    const auto decoded = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(output)));
+    EXPECT_EQ(trimSpaces(decoded.header.name.view()), "Sayings");
     EXPECT_EQ(decoded.header.modificationNumber, 7u);
     EXPECT_EQ(decoded.header.numRecords, 2);
-    EXPECT_EQ(TrimSpaces(decoded.puzzles[0].Category.view()), "Saying");
+    EXPECT_EQ(trimSpaces(decoded.puzzles[0].Category.view()), "Saying");
 }
 
 TEST(Build, WarnsAsTheEditorsSaveWouldAboutMissingCategories) {
@@ -397,8 +397,8 @@ TEST(Build, TakesTheTitleFromTheInputOrSaysWhichItUsed) {
         const auto result = Build(output, c.input, more);
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err, c.err);
-        const auto decoded = std::get<DecodedDatabase>(DecodeDatabase(ReadBytes(output)));
-        EXPECT_EQ(TrimSpaces(decoded.header.name.view()), c.title);
+        const auto decoded = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(output)));
+        EXPECT_EQ(trimSpaces(decoded.header.name.view()), c.title);
     }
 }
 

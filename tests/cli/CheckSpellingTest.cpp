@@ -55,7 +55,7 @@ private:
     std::optional<std::string> m_old;
 };
 
-TEST(CheckSpelling, NamesEachMisspelledWordWithSuggestionsAndExitsByWhatItFound) {
+TEST(checkSpelling, NamesEachMisspelledWordWithSuggestionsAndExitsByWhatItFound) {
     TempFolder folder;
     const std::string spelled = WriteDatabase(folder, false);
     const std::string misspelled = WriteDatabase(folder, true);
@@ -98,7 +98,7 @@ TEST(CheckSpelling, NamesEachMisspelledWordWithSuggestionsAndExitsByWhatItFound)
               std::string::npos);
 }
 
-TEST(CheckSpelling, RefusesToLookCleanWithoutADictionary) {
+TEST(checkSpelling, RefusesToLookCleanWithoutADictionary) {
     TempFolder folder;
     const std::string misspelled = WriteDatabase(folder, true);
     TempFolder emptyFolder;
@@ -118,15 +118,15 @@ TEST(CheckSpelling, RefusesToLookCleanWithoutADictionary) {
     }
 }
 
-TEST(CheckSpelling, TheToolFindsTheEditorsPersonalWordList) {
+TEST(checkSpelling, TheToolFindsTheEditorsPersonalWordList) {
     TempFolder folder;
     const std::string misspelled = WriteDatabase(folder, true);
     const ScopedVariable dataHome("XDG_DATA_HOME", folder.file("data"));
     const std::string expectedList = folder.file("data") + "/Quorbix Puzzle Editor/words.txt";
-    ASSERT_EQ(quorbix::spelling::PersonalWordListPath().string(), expectedList);
+    ASSERT_EQ(quorbix::spelling::personalWordListPath().string(), expectedList);
     std::string error;
-    ASSERT_TRUE(quorbix::spelling::AddPersonalWord(expectedList, "QUIK", error)) << error;
-    ASSERT_TRUE(quorbix::spelling::AddPersonalWord(expectedList, "zorp", error)) << error;
+    ASSERT_TRUE(quorbix::spelling::addPersonalWord(expectedList, "QUIK", error)) << error;
+    ASSERT_TRUE(quorbix::spelling::addPersonalWord(expectedList, "zorp", error)) << error;
 
     const auto result = RunBinary({"check", "--spelling", misspelled});
     EXPECT_EQ(result.status, 0) << result.out << result.err;

@@ -30,7 +30,7 @@ inline ToolResult RunInProcess(std::vector<std::string> args, const std::string&
     std::ostringstream out;
     std::ostringstream err;
     ToolResult result;
-    result.status = cli::RunQuorbixPdb(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    result.status = cli::runQuorbixPdb(static_cast<int>(argv.size()), argv.data(), in, out, err);
     result.out = out.str();
     result.err = err.str();
     return result;

@@ -72,13 +72,13 @@ TEST(LoadDatabase, ReplacesOnlyThePuzzlesOfTheFile) {
     ASSERT_TRUE(LoadDatabase(db, path, dialogs));
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_EQ(db.Header.numRecords, 4);
-    EXPECT_EQ(TrimSpaces(db.Header.name.view()), "Three");
+    EXPECT_EQ(trimSpaces(db.Header.name.view()), "Three");
     EXPECT_EQ(db.DatabasePath, path);
     EXPECT_EQ(db.Puzzles(3).Row1.view(), "*new 3       * ");
     EXPECT_EQ(db.Puzzles(3).Category.view(), std::string(15, ' '));
-    EXPECT_EQ(TrimSpaces(db.Puzzles(4).Row2.view()),
+    EXPECT_EQ(trimSpaces(db.Puzzles(4).Row2.view()),
               "old 4"); // slots above the last puzzle keep what they held
-    EXPECT_EQ(TrimSpaces(db.Puzzles(10).Row2.view()), "old 10");
+    EXPECT_EQ(trimSpaces(db.Puzzles(10).Row2.view()), "old 10");
 }
 
 struct RejectedFile {
@@ -501,7 +501,7 @@ TEST(SaveDatabase, WritesInPlaceWhenOnlyTheFileMayBeWritten) {
         const ScopedFileSystemCalls seam(calls);
         EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Saved);
         EXPECT_TRUE(dialogs.calls().empty());
-        EXPECT_EQ(ReadBytes(path), EncodeDatabase(db.Header, db.Puzzles)); // shorter than before: cut to size
+        EXPECT_EQ(ReadBytes(path), encodeDatabase(db.Header, db.Puzzles)); // shorter than before: cut to size
         const auto after = StatOf(path);
         EXPECT_EQ(after.st_ino, before.st_ino); // the same file, written over
         EXPECT_EQ(after.st_mode, before.st_mode);
@@ -594,7 +594,7 @@ TEST(SaveDatabase, FolderThatRefusesIsSavedInPlace) {
         ::chmod(inside.c_str(), 0666);
         ::chmod(refusing.c_str(), scene.folderMode);
         const auto before = StatOf(inside);
-        const auto expected = EncodeDatabase(newDatabase(inside).Header, newDatabase(inside).Puzzles);
+        const auto expected = encodeDatabase(newDatabase(inside).Header, newDatabase(inside).Puzzles);
 
         const auto run = RunAsUnprivileged([&] {
             ScriptedDialogs dialogs;
@@ -630,7 +630,7 @@ TEST(SaveDatabase, FileMountedOnItsOwnIsSavedInPlace) {
     const auto db = newDatabase(mounted);
     EXPECT_EQ(SaveDatabase(db, dialogs), SaveOutcome::Saved);
     EXPECT_TRUE(dialogs.calls().empty());
-    EXPECT_EQ(ReadBytes(real), EncodeDatabase(db.Header, db.Puzzles)); // through the mount, into the file
+    EXPECT_EQ(ReadBytes(real), encodeDatabase(db.Header, db.Puzzles)); // through the mount, into the file
     EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 
@@ -712,15 +712,15 @@ TEST(SaveDatabase, NewFileNeverReplacesOneThatAppearedMeanwhile) {
 }
 
 // Writers racing for one new name: exactly one of each pair publishes, whole; the other is told.
-TEST(CreateNewFile, OfTwoRacingWritersExactlyOneWins) {
+TEST(createNewFile, OfTwoRacingWritersExactlyOneWins) {
     TempFolder folder;
     for (int round = 0; round < 20; ++round) {
         const std::string path = folder.file("race" + std::to_string(round) + ".pdb");
         const std::vector<std::uint8_t> first(4000, 1);
         const std::vector<std::uint8_t> second(3000, 2);
         std::optional<WriteFailure> results[2];
-        std::thread other([&] { results[1] = CreateNewFile(path, second); });
-        results[0] = CreateNewFile(path, first);
+        std::thread other([&] { results[1] = createNewFile(path, second); });
+        results[0] = createNewFile(path, first);
         other.join();
 
         ASSERT_NE(results[0].has_value(), results[1].has_value()) << "round " << round;

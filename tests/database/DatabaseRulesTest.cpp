@@ -22,7 +22,7 @@ PuzzleDatabase Numbered(int count) {
 std::vector<std::string> SecondRows(const PuzzleDatabase& db) {
     std::vector<std::string> rows;
     for (std::int16_t i = 1; i <= db.puzzleCount(); ++i) {
-        rows.emplace_back(TrimSpaces(db.Puzzles(i).Row2.view()));
+        rows.emplace_back(trimSpaces(db.Puzzles(i).Row2.view()));
     }
     return rows;
 }
@@ -35,7 +35,7 @@ TEST(DatabaseRules, NewDatabaseHoldsOneBlankPuzzleUnderTheDefaultHeader) {
     ResetHeader(reset);
     reset.numRecords = 2;
     EXPECT_EQ(db.Header, reset);
-    EXPECT_EQ(db.Puzzles(1), BlankPuzzleRecord());
+    EXPECT_EQ(db.Puzzles(1), blankPuzzleRecord());
     EXPECT_EQ(db.DatabasePath, "new.pdb");
 }
 
@@ -44,8 +44,8 @@ TEST(DatabaseRules, AddBlanksTheNextSlotUntil254Puzzles) {
     db.Puzzles(254).Row2 = "left by a delete";
     EXPECT_EQ(addPuzzle(db), std::optional<std::int16_t>(254));
     EXPECT_EQ(db.puzzleCount(), 254);
-    EXPECT_EQ(db.Puzzles(254), BlankPuzzleRecord());
-    EXPECT_EQ(TrimSpaces(db.Puzzles(253).Row2.view()), "puzzle 253");
+    EXPECT_EQ(db.Puzzles(254), blankPuzzleRecord());
+    EXPECT_EQ(trimSpaces(db.Puzzles(253).Row2.view()), "puzzle 253");
 
     for (const int full : {254, 255}) { // 255 only from a file
         PuzzleDatabase atLimit = Numbered(full);
@@ -57,7 +57,7 @@ TEST(DatabaseRules, AddBlanksTheNextSlotUntil254Puzzles) {
 }
 
 TEST(DatabaseRules, AddingSeveralPuzzlesTakesAllThatFitOrNone) {
-    std::vector<PuzzleRecord> given(3, BlankPuzzleRecord());
+    std::vector<PuzzleRecord> given(3, blankPuzzleRecord());
     given[0].Row2 = "first given";
     given[2].Row2 = "last given";
 
@@ -67,7 +67,7 @@ TEST(DatabaseRules, AddingSeveralPuzzlesTakesAllThatFitOrNone) {
     EXPECT_EQ(db.puzzleCount(), 254);
     EXPECT_EQ(roomForPuzzles(db), 0);
     EXPECT_EQ(SecondRows(db).back(), "last given");
-    EXPECT_EQ(TrimSpaces(db.Puzzles(252).Row2.view()), "first given");
+    EXPECT_EQ(trimSpaces(db.Puzzles(252).Row2.view()), "first given");
 
     for (const int count : {252, 255}) { // one too many, and a file that is already past Add's limit
         PuzzleDatabase full = Numbered(count);
@@ -121,8 +121,8 @@ TEST(DatabaseRules, DeletingPuzzle1Of255MovesEveryOtherDown) {
     PuzzleDatabase db = Numbered(255);
     ASSERT_TRUE(deletePuzzle(db, 1));
     EXPECT_EQ(db.puzzleCount(), 254);
-    EXPECT_EQ(TrimSpaces(db.Puzzles(1).Row2.view()), "puzzle 2");
-    EXPECT_EQ(TrimSpaces(db.Puzzles(254).Row2.view()), "puzzle 255");
+    EXPECT_EQ(trimSpaces(db.Puzzles(1).Row2.view()), "puzzle 2");
+    EXPECT_EQ(trimSpaces(db.Puzzles(254).Row2.view()), "puzzle 255");
 }
 
 struct TitleCase {

@@ -54,7 +54,7 @@ TEST(PdbCodec, NewDatabaseIsTheExact179Bytes) {
     ASSERT_EQ(expected.size(), 179u);
 
     const auto db = newDatabase({});
-    EXPECT_EQ(EncodeDatabase(db.Header, db.Puzzles), expected);
+    EXPECT_EQ(encodeDatabase(db.Header, db.Puzzles), expected);
 }
 
 TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes) {
@@ -66,7 +66,7 @@ TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes) {
         {"*   a    b   *", "x             ", "             y", "*   !@#$%^&  *", "Fifteen chars.."},
     };
     const auto original = fixture.bytes();
-    const auto decoded = Accepted(DecodeDatabase(original));
+    const auto decoded = Accepted(decodeDatabase(original));
 
     EXPECT_EQ(decoded.header.name.view(), "Round trip" + std::string(22, ' '));
     EXPECT_EQ(decoded.header.modificationNumber, 0xDEADBEEFu);
@@ -78,18 +78,18 @@ TEST(PdbCodec, ReadAndWrittenAgainGivesTheSameBytes) {
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         store(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
     }
-    EXPECT_EQ(EncodeDatabase(decoded.header, store), original);
+    EXPECT_EQ(encodeDatabase(decoded.header, store), original);
 }
 
 TEST(PdbCodec, TitleAndCategoryFillTheirFieldsWithoutNul) {
     auto db = newDatabase({});
     db.Header.name = std::string(32, 'T');
     db.Puzzles(1).Category = "Exactly fifteen";
-    const auto bytes = EncodeDatabase(db.Header, db.Puzzles);
+    const auto bytes = encodeDatabase(db.Header, db.Puzzles);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 32), std::string(32, 'T'));
     EXPECT_EQ(std::string(bytes.begin() + 164, bytes.end()), "Exactly fifteen");
 
-    const auto decoded = Accepted(DecodeDatabase(bytes));
+    const auto decoded = Accepted(decodeDatabase(bytes));
     EXPECT_EQ(decoded.header.name.view(), std::string(32, 'T'));
     EXPECT_EQ(decoded.puzzles[0].Category.view(), "Exactly fifteen");
 }
@@ -98,7 +98,7 @@ TEST(PdbCodec, TitleAndCategoryAreWrittenTrimmed) {
     auto db = newDatabase({});
     db.Header.name = "  Padded  ";
     db.Puzzles(1).Category = "  Cat  ";
-    const auto bytes = EncodeDatabase(db.Header, db.Puzzles);
+    const auto bytes = encodeDatabase(db.Header, db.Puzzles);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), std::string("Padded\0 ", 8));
     EXPECT_EQ(std::string(bytes.begin() + 164, bytes.begin() + 168), std::string("Cat\0", 4));
 }
@@ -112,11 +112,11 @@ TEST(PdbCodec, FullStoreOf255Puzzles) {
     }
     const auto bytes = fixture.bytes();
     ASSERT_EQ(bytes.size(), 13u + 83u * 256u);
-    const auto decoded = Accepted(DecodeDatabase(bytes));
+    const auto decoded = Accepted(decodeDatabase(bytes));
     ASSERT_EQ(decoded.header.numRecords, 256);
     ASSERT_EQ(decoded.puzzles.size(), 255u);
-    EXPECT_EQ(TrimSpaces(decoded.puzzles[254].Row2.view()), "puzzle 255");
-    EXPECT_EQ(TrimSpaces(decoded.puzzles[254].Category.view()), "No. 255");
+    EXPECT_EQ(trimSpaces(decoded.puzzles[254].Row2.view()), "puzzle 255");
+    EXPECT_EQ(trimSpaces(decoded.puzzles[254].Category.view()), "No. 255");
 }
 
 struct LayoutCase {
@@ -143,7 +143,7 @@ TEST_P(PdbCodecLayouts, EachPuzzleComesFromTheOffsetItsEntryGives) {
     fixture.gap = GetParam().gap;
     fixture.puzzleRecordSize = GetParam().recordSize;
 
-    const auto decoded = Accepted(DecodeDatabase(fixture.bytes()));
+    const auto decoded = Accepted(decodeDatabase(fixture.bytes()));
     ASSERT_EQ(decoded.puzzles.size(), 3u);
     EXPECT_EQ(decoded.puzzles[0].Row1.view(), "*first       * ");
     EXPECT_EQ(decoded.puzzles[1].Row1.view(), "*second      * ");
@@ -165,7 +165,7 @@ TEST(PdbCodec, FieldsAreCutAtTheirFirstNul) {
     bytes[0] = 'X';
     bytes[1] = 0;
     bytes[2] = 'Y'; // after the title's NUL: dropped
-    const auto decoded = Accepted(DecodeDatabase(bytes));
+    const auto decoded = Accepted(decodeDatabase(bytes));
     EXPECT_EQ(decoded.header.name.view(), "X" + std::string(31, ' '));
     EXPECT_EQ(decoded.puzzles[0].Row1.view(), "*ab            ");
     EXPECT_EQ(decoded.puzzles[0].Row2.view(), "cd             ");
@@ -186,7 +186,7 @@ struct BrokenFile {
 class PdbCodecRejects : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(PdbCodecRejects, NamesTheCheckThatFailed) {
-    const auto result = DecodeDatabase(GetParam().bytes);
+    const auto result = decodeDatabase(GetParam().bytes);
     ASSERT_TRUE(std::holds_alternative<Rejection>(result));
     const auto& rejection = std::get<Rejection>(result);
     EXPECT_EQ(rejection.kind, GetParam().kind);
@@ -283,12 +283,12 @@ std::vector<std::uint8_t> Fixture(const std::string& name) {
 }
 
 std::vector<std::uint8_t> Reencoded(const std::vector<std::uint8_t>& bytes) {
-    const auto decoded = Accepted(DecodeDatabase(bytes));
+    const auto decoded = Accepted(decodeDatabase(bytes));
     PuzzleStore store;
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         store(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
     }
-    return EncodeDatabase(decoded.header, store);
+    return encodeDatabase(decoded.header, store);
 }
 
 } // namespace
@@ -305,7 +305,7 @@ TEST(PdbCodec, GoldenFilesComeBackByteForByte) {
 
 TEST(PdbCodec, EntriesMayShareOneRecord) {
     // 255 entries point to the same 75 bytes: 2,211 bytes in all, read as a full store.
-    const auto decoded = Accepted(DecodeDatabase(Fixture("full-255-puzzles-one-record.pdb")));
+    const auto decoded = Accepted(decodeDatabase(Fixture("full-255-puzzles-one-record.pdb")));
     ASSERT_EQ(decoded.puzzles.size(), 255u);
     EXPECT_EQ(decoded.puzzles[0].Row2.view(), "  for every    ");
     EXPECT_EQ(decoded.puzzles[0].Category.view(), "Shared         ");

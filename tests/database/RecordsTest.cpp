@@ -43,7 +43,7 @@ TEST(Records, BlankPuzzleMarksTheShortRows) {
     EXPECT_EQ(store(1).Row3.view(), "               ");
     EXPECT_EQ(store(1).Row4.view(), "*            * ");
     EXPECT_EQ(store(1).Category.view(), "               ");
-    EXPECT_EQ(TrimSpaces(store(2).Row2.view()), "untouched");
+    EXPECT_EQ(trimSpaces(store(2).Row2.view()), "untouched");
 
     BlankPuzzle(store, 255);
     EXPECT_EQ(store(255), store(1));
@@ -107,9 +107,9 @@ TEST(Records, SwapsReverseTheBytes) {
 }
 
 TEST(Records, TrimSpacesKeepsInnerSpaces) {
-    EXPECT_EQ(TrimSpaces("  two words  "), "two words");
-    EXPECT_EQ(TrimSpaces("     "), "");
-    EXPECT_EQ(TrimSpaces("\tx\t"), "\tx\t");
+    EXPECT_EQ(trimSpaces("  two words  "), "two words");
+    EXPECT_EQ(trimSpaces("     "), "");
+    EXPECT_EQ(trimSpaces("\tx\t"), "\tx\t");
 }
 
 TEST(FileExists, OnlyReadableFilesCount) {

@@ -45,7 +45,7 @@ PdbFixture fivePuzzles() {
     fixture.puzzles.clear();
     for (const std::string name : {"One", "Two", "Three", "Four", "Five"}) {
         FixturePuzzle puzzle;
-        puzzle.row2 = "    " + cp1252::ToLower(name);
+        puzzle.row2 = "    " + cp1252::toLower(name);
         puzzle.row2.resize(14, ' ');
         puzzle.category = name;
         fixture.puzzles.push_back(puzzle);
@@ -148,11 +148,11 @@ protected:
         EXPECT_EQ(window.CurrentPuzzle(), number);
         EXPECT_EQ(app.database().puzzleCount(), count);
         EXPECT_EQ(window.lblPuzzleNumber()->text(), QString("Puzzle %1 of %2").arg(number).arg(count));
-        EXPECT_TRUE(window.readBoard() == BoardFromRecord(app.database().Puzzles(number)));
+        EXPECT_TRUE(window.readBoard() == boardFromRecord(app.database().Puzzles(number)));
     }
 
     static DecodedDatabase readBack(const std::string& path) {
-        auto read = ReadDatabaseFile(path);
+        auto read = readDatabaseFile(path);
         if (const auto* failure = std::get_if<ReadFailure>(&read)) {
             ADD_FAILURE() << failure->message;
             return {};
@@ -206,10 +206,10 @@ TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven) {
 
         EXPECT_EQ(ReadBytes(path), newDatabaseBytes(cases[i].title));
         EXPECT_EQ(app.database().DatabasePath, path);
-        EXPECT_EQ(TrimSpaces(app.database().Header.name.view()), cases[i].title);
+        EXPECT_EQ(trimSpaces(app.database().Header.name.view()), cases[i].title);
         EXPECT_EQ(window.windowTitle(), QString::fromStdString("Editing - " + cases[i].title));
         expectShown(1, 1);
-        EXPECT_TRUE(window.readBoard() == Board::Blank());
+        EXPECT_TRUE(window.readBoard() == Board::blank());
         expectScrollBar(1, 1, 1);
         EXPECT_TRUE(window.action("mnuFileSave")->isEnabled());
         EXPECT_TRUE(cell(0)->isEnabled());
@@ -229,7 +229,7 @@ TEST_F(DatabaseCommandsTest, NewDropsTheOpenDatabaseWithoutSavingIt) {
 
     EXPECT_EQ(ReadBytes(old), oldBytes);
     EXPECT_EQ(ReadBytes(created), newDatabaseBytes("Fresh"));
-    EXPECT_TRUE(puzzle(1) == BlankPuzzleRecord());
+    EXPECT_TRUE(puzzle(1) == blankPuzzleRecord());
     expectShown(1, 1);
     expectScrollBar(1, 1, 1);
     EXPECT_EQ(window.windowTitle(), "Editing - Fresh");
@@ -277,7 +277,7 @@ TEST_P(NewOverExistingFile, AsksWithNoAsDefaultAndReplacesTheFileOnlyOnYes) {
     EXPECT_EQ(app.database().DatabasePath, target);
     EXPECT_EQ(window.windowTitle(), "Editing - Replaced");
     expectShown(1, 1);
-    EXPECT_TRUE(window.readBoard() == Board::Blank());
+    EXPECT_TRUE(window.readBoard() == Board::blank());
     expectScrollBar(1, 1, 1);
 }
 
@@ -528,7 +528,7 @@ TEST_F(DatabaseCommandsTest, SaveStoresTheBoardWarnsAndThenReportsSuccess) {
                    "These problems need to be fixed before the puzzle database is used with Quorbix.");
     expectCall(1, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
     EXPECT_EQ(puzzle(1).Row1.view(), "*q           * ");
-    EXPECT_EQ(ReadBytes(path), EncodeDatabase(app.database().Header, app.database().Puzzles));
+    EXPECT_EQ(ReadBytes(path), encodeDatabase(app.database().Header, app.database().Puzzles));
     expectShown(1, 3);
     EXPECT_EQ(cell(0)->text(), "Q");
 
@@ -579,7 +579,7 @@ TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeep
     EXPECT_NE(dialogs.calls()[1].text.find("\"" + copy + "\""), std::string::npos) << "names the new file";
     expectCall(2, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
     EXPECT_EQ(puzzle(2).Row1.view(), "*q  the cat  * ");
-    EXPECT_EQ(ReadBytes(copy), EncodeDatabase(app.database().Header, app.database().Puzzles));
+    EXPECT_EQ(ReadBytes(copy), encodeDatabase(app.database().Header, app.database().Puzzles));
     EXPECT_EQ(ReadBytes(original), originalBytes);
     EXPECT_EQ(app.database().DatabasePath, copy);
     EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
@@ -653,7 +653,7 @@ TEST_F(DatabaseCommandsTest, SaveAsOverAnExistingFileReplacesItOnYes) {
     ASSERT_EQ(dialogs.calls().size(), 3u);
     expectCall(1, MsgBoxStyle::QuestionDefaultNo, "Confirm");
     expectCall(2, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
-    EXPECT_EQ(ReadBytes(other), EncodeDatabase(app.database().Header, app.database().Puzzles));
+    EXPECT_EQ(ReadBytes(other), encodeDatabase(app.database().Header, app.database().Puzzles));
     EXPECT_EQ(readBack(other).puzzles.size(), 3u);
     EXPECT_EQ(app.database().DatabasePath, other);
 }
@@ -802,7 +802,7 @@ TEST_F(DatabaseCommandsTest, ChangeDatabaseTitleNamesACharacterTheFileCannotHold
         EXPECT_EQ(again.text, kTitlePrompt);
         EXPECT_EQ(again.defaultText, omega); // as typed, for the user to mend
         EXPECT_EQ(app.database().Header.name.view(), c.stored);
-        EXPECT_EQ(window.windowTitle(), "Editing - " + textFromBytes(TrimSpaces(c.stored)));
+        EXPECT_EQ(window.windowTitle(), "Editing - " + textFromBytes(trimSpaces(c.stored)));
     }
     EXPECT_EQ(ReadBytes(path), bytes);
 }
@@ -819,9 +819,9 @@ TEST_F(DatabaseCommandsTest, AddAppendsABlankPuzzleUpTo254ThenRefuses) {
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_EQ(app.database().Header.numRecords, 255);
     EXPECT_EQ(puzzle(1).Row1.view(), "*q  word     * "); // the board went into the puzzle shown before
-    EXPECT_TRUE(puzzle(254) == BlankPuzzleRecord());
+    EXPECT_TRUE(puzzle(254) == blankPuzzleRecord());
     expectShown(254, 254);
-    EXPECT_TRUE(window.readBoard() == Board::Blank());
+    EXPECT_TRUE(window.readBoard() == Board::blank());
     expectScrollBar(1, 254, 254);
 
     cell(3)->setText("P");
@@ -934,12 +934,12 @@ TEST_F(DatabaseCommandsTest, ClearBlanksTheBoardAndTheStoreOnlyWhenTheBoardIsSto
 
     dialogs.answer(MsgBoxAnswer::Yes);
     run("mnuEditClear");
-    EXPECT_TRUE(window.readBoard() == Board::Blank());
+    EXPECT_TRUE(window.readBoard() == Board::blank());
     EXPECT_TRUE(puzzle(1) == first);
     EXPECT_EQ(window.CurrentPuzzle(), 1);
 
     window.hscPuzzle()->setValue(2);
-    EXPECT_TRUE(puzzle(1) == BlankPuzzleRecord());
+    EXPECT_TRUE(puzzle(1) == blankPuzzleRecord());
 }
 
 } // namespace

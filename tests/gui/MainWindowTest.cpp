@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
     EXPECT_EQ(window.lblPuzzleNumber()->text(), "Puzzle 0 of 0");
     EXPECT_EQ(window.CurrentPuzzle(), 0);
     EXPECT_TRUE(window.hscPuzzleTag());
-    EXPECT_EQ(TrimSpaces(app.database().Header.name.view()), "Unnamed Puzzle Database");
+    EXPECT_EQ(trimSpaces(app.database().Header.name.view()), "Unnamed Puzzle Database");
     EXPECT_EQ(app.database().Header.numRecords, 1);
     EXPECT_TRUE(app.database().DatabasePath.empty());
     EXPECT_NE(app.AppMonitors(), nullptr);
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, ScrollBarFlagDecidesWhetherItsChangesShowPuzzles) {
 }
 
 TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252) {
-    Board board = Board::Blank();
+    Board board = Board::blank();
     board.cells[5] = "\xE9";
     board.category = "Caf\xE9";
     window.showBoard(board);
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, BoardTextCrossesToBytesThroughWindows1252) {
     EXPECT_EQ(window.readBoard().cells[6], "?");
 
     window.ClearBoard();
-    EXPECT_EQ(window.readBoard(), Board::Blank());
+    EXPECT_EQ(window.readBoard(), Board::blank());
 }
 
 // The menus and items that had their captions, access keys included, from the start.

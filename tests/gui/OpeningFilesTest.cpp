@@ -107,7 +107,7 @@ TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabase
     runQueued();
     expectOpen(second);
     EXPECT_EQ(cell(5)->text(), " ");
-    const auto saved = ReadDatabaseFile(first);
+    const auto saved = readDatabaseFile(first);
     ASSERT_TRUE(std::holds_alternative<DecodedDatabase>(saved));
     EXPECT_EQ(std::get<DecodedDatabase>(saved).puzzles.at(0).Row1.view(), "*q           * ");
 }

@@ -43,7 +43,7 @@ protected:
 
     // The system's dictionaries, and a word list and settings of the test's own.
     SpellingPlaces
-    places(std::vector<std::filesystem::path> dictionaryFolders = spelling::SystemDictionaryFolders()) {
+    places(std::vector<std::filesystem::path> dictionaryFolders = spelling::systemDictionaryFolders()) {
         return {std::move(dictionaryFolders), folder.path() / "words.txt",
                 QString::fromStdString(folder.file("settings.ini"))};
     }
@@ -137,7 +137,7 @@ TEST_F(SpellingTest, ASuggestionLaysTheCorrectedPhraseOutAsOneStep) {
     ASSERT_EQ(marks->misspelledWords(), (Words{{"QUIK", 12, 15}}));
 
     choose(14, QStringLiteral("QUICK"));
-    const Board expected = std::get<Board>(LayoutPhrase("THE QUICK BROWN FOX"));
+    const Board expected = std::get<Board>(layoutPhrase("THE QUICK BROWN FOX"));
     for (std::size_t r = 0; r < 4; ++r) {
         QString shown;
         for (std::int16_t k = 0; k < kBoardRows[r].cellCount; ++k) {
@@ -235,7 +235,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
         }
         qputenv("HOME", QByteArray::fromStdString(c.home));
         userPlaces = SpellingPlaces::ForUser();
-        EXPECT_EQ(userPlaces.personalWordList, spelling::PersonalWordListPath())
+        EXPECT_EQ(userPlaces.personalWordList, spelling::personalWordListPath())
             << (c.dataHome ? c.dataHome : "no XDG_DATA_HOME");
         ASSERT_TRUE(userPlaces.personalWordList.string().starts_with(folder.path().string()));
     }
@@ -253,7 +253,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
         std::ostringstream out;
         std::ostringstream err;
         const char* argv[] = {"quorbix-pdb", "check", "--spelling", path.c_str()};
-        return cli::RunQuorbixPdb(4, argv, std::cin, out, err);
+        return cli::runQuorbixPdb(4, argv, std::cin, out, err);
     };
     EXPECT_EQ(check(), 1);
     choose(5, QStringLiteral("Add to Dictionary"));

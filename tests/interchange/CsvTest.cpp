@@ -65,7 +65,7 @@ TEST(Csv, ParsesFieldsAndNamesTheLineOfEachError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto parsed = ParseCsv(c.text);
+        const auto parsed = parseCsv(c.text);
         if (!c.error.empty()) {
             ASSERT_TRUE(std::holds_alternative<CsvError>(parsed));
             EXPECT_EQ(std::get<CsvError>(parsed).line, c.errorLine);
@@ -89,12 +89,12 @@ TEST(Csv, WrittenRecordsParseBackToTheSameFields) {
         {" outer spaces ", "a,comma", "say \"hi\""},
         {"line\r\nbreak", "lone\nLF", "\"", ","},
     };
-    EXPECT_EQ(CsvRecord(records[1]), "\" outer spaces \",\"a,comma\",\"say \"\"hi\"\"\"\r\n");
+    EXPECT_EQ(csvRecord(records[1]), "\" outer spaces \",\"a,comma\",\"say \"\"hi\"\"\"\r\n");
     std::string text;
     for (const auto& fields : records) {
-        text += CsvRecord(fields);
+        text += csvRecord(fields);
     }
-    const auto parsed = ParseCsv(text);
+    const auto parsed = parseCsv(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<CsvRow>>(parsed));
     const auto& rows = std::get<std::vector<CsvRow>>(parsed);
     ASSERT_EQ(rows.size(), records.size());

@@ -10,7 +10,7 @@ namespace {
 using quorbix::testing::EnglishChecker;
 
 PuzzleRecord Puzzle(const char* row2, const char* row3) {
-    PuzzleRecord record = BlankPuzzleRecord();
+    PuzzleRecord record = blankPuzzleRecord();
     record.Row2 = row2;
     record.Row3 = row3;
     return record;
@@ -23,21 +23,21 @@ TEST(DatabaseSpelling, ListsEachPuzzlesMisspelledWordsOnceInPhraseOrder) {
     database.Puzzles(1) = Puzzle("the quik brown", "fox           ");
     database.Puzzles(2) = Puzzle("it's paris    ", "o'clock       ");
     database.Puzzles(3) = Puzzle("zorp the quik ", "zorp          ");
-    database.Puzzles(4) = BlankPuzzleRecord();
+    database.Puzzles(4) = blankPuzzleRecord();
     database.Puzzles(5) = Puzzle("beyond quikk  ", "the count     "); // a slot past the last puzzle
 
     SpellChecker checker = EnglishChecker();
-    const auto found = CheckSpelling(database, checker);
+    const auto found = checkSpelling(database, checker);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].puzzle, 1);
     EXPECT_EQ(found[0].words, (std::vector<std::string>{"QUIK"}));
     EXPECT_EQ(found[1].puzzle, 3);
     EXPECT_EQ(found[1].words, (std::vector<std::string>{"ZORP", "QUIK"}));
-    EXPECT_EQ(SpellingProblem(found[1].words), "spelling: ZORP, QUIK");
+    EXPECT_EQ(spellingProblem(found[1].words), "spelling: ZORP, QUIK");
 
     checker.acceptWord("zorp");
-    EXPECT_EQ(MisspelledWords(database.Puzzles(3), checker), (std::vector<std::string>{"QUIK"}));
-    EXPECT_TRUE(CheckSpelling(database, SpellChecker()).empty());
+    EXPECT_EQ(misspelledWords(database.Puzzles(3), checker), (std::vector<std::string>{"QUIK"}));
+    EXPECT_TRUE(checkSpelling(database, SpellChecker()).empty());
 }
 
 } // namespace

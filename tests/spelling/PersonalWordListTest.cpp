@@ -36,24 +36,24 @@ TEST(PersonalWordList, LivesInTheEditorsDataFolder) {
         {{}, "/.local/share/Quorbix Puzzle Editor/words.txt"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PersonalWordListPath(EnvironmentOf(c.environment)), c.expected) << c.expected;
+        EXPECT_EQ(personalWordListPath(EnvironmentOf(c.environment)), c.expected) << c.expected;
     }
 }
 
 TEST(PersonalWordList, AddedWordsAreReadBackAndAccepted) {
     TempFolder folder;
     const auto file = folder.path() / "new folder" / "words.txt";
-    EXPECT_TRUE(ReadPersonalWords(file).empty()); // no file yet
+    EXPECT_TRUE(readPersonalWords(file).empty()); // no file yet
 
     std::string error;
-    ASSERT_TRUE(AddPersonalWord(file, "QUORBIX", error)) << error;
-    ASSERT_TRUE(AddPersonalWord(file, "CAF\xC9", error)) << error;
+    ASSERT_TRUE(addPersonalWord(file, "QUORBIX", error)) << error;
+    ASSERT_TRUE(addPersonalWord(file, "CAF\xC9", error)) << error;
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "quorbix\ncaf\xC3\xA9\n"); // UTF-8
 
     SpellChecker checker = EnglishChecker();
     ASSERT_FALSE(checker.accepts("QUORBIX"));
-    checker.acceptWords(ReadPersonalWords(file));
+    checker.acceptWords(readPersonalWords(file));
     EXPECT_TRUE(checker.accepts("QUORBIX"));
     EXPECT_TRUE(checker.accepts("caf\xE9"));
 }
@@ -63,11 +63,11 @@ TEST(PersonalWordList, ReadsAWordListWrittenByHand) {
     const auto file = folder.path() / "words.txt";
     // Windows line ends, blank lines, spaces around a word, a character no board holds, no last line end.
     std::ofstream(file, std::ios::binary) << "Zyx\r\n\n  qwip \n\xE2\x82\xAC\xE2\x98\x83\nlast";
-    EXPECT_EQ(ReadPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last"}));
+    EXPECT_EQ(readPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last"}));
 
     std::string error;
-    ASSERT_TRUE(AddPersonalWord(file, "NEXT", error)) << error;
-    EXPECT_EQ(ReadPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
+    ASSERT_TRUE(addPersonalWord(file, "NEXT", error)) << error;
+    EXPECT_EQ(readPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
 }
 
 TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {
@@ -75,7 +75,7 @@ TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {
     const auto blocker = folder.path() / "a file";
     std::ofstream(blocker) << "not a folder";
     std::string error;
-    EXPECT_FALSE(AddPersonalWord(blocker / "words.txt", "WORD", error));
+    EXPECT_FALSE(addPersonalWord(blocker / "words.txt", "WORD", error));
     EXPECT_NE(error.find(blocker.string()), std::string::npos) << error;
 }
 

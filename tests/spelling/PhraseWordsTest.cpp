@@ -15,7 +15,7 @@ using quorbix::testing::BoardOfRows;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
-    for (const WordSpan& span : WordsOfLine(line)) {
+    for (const WordSpan& span : wordsOfLine(line)) {
         words.emplace_back(line.substr(span.begin, span.length));
     }
     return words;
@@ -56,7 +56,7 @@ TEST(PhraseWords, BoardWordsStopAtTheEndOfARowAndRunOnInTheNext) {
         {"THE", 2, 4},   {"QUI", 9, 11},   {"CK", 12, 13}, {"BROWN", 15, 19},
         {"FOX", 21, 23}, {"IT'S", 41, 44}, {"A", 46, 46},  {"DOG", 48, 50},
     };
-    EXPECT_EQ(BoardWords(board), expected);
+    EXPECT_EQ(boardWords(board), expected);
 }
 
 TEST(PhraseWords, BoardWordsFollowCellsHoldingNoneOrSeveralCharacters) {
@@ -66,7 +66,7 @@ TEST(PhraseWords, BoardWordsFollowCellsHoldingNoneOrSeveralCharacters) {
     board.cells[26] = "O'";   // the apostrophe ends the cell and the word: no letter follows it
     board.cells[27] = "";
     const std::vector<BoardWord> expected = {{"QIK", 0, 3}, {"BROWN", 5, 5}, {"O", 26, 26}};
-    EXPECT_EQ(BoardWords(board), expected);
+    EXPECT_EQ(boardWords(board), expected);
 }
 
 TEST(PhraseWords, RecordWordsAreTheShownRowsWordsInTurn) {
@@ -75,7 +75,7 @@ TEST(PhraseWords, RecordWordsAreTheShownRowsWordsInTurn) {
     record.Row2 = "rown fox's    ";
     record.Row3 = "              ";
     record.Row4 = "X  lazy dog  X"; // the end markers are not shown, whatever they hold
-    EXPECT_EQ(RecordWords(record),
+    EXPECT_EQ(recordWords(record),
               (std::vector<std::string>{"THE", "QUICK", "B", "ROWN", "FOX'S", "LAZY", "DOG"}));
 }
 

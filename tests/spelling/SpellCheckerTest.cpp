@@ -48,7 +48,7 @@ TEST(SpellChecker, LeavesOutSuggestionsNoCellCanHold) {
     std::ofstream(folder.file("xx_XX.aff")) << "SET UTF-8\nTRY a\xC3\xA9"
                                                "fb2\n";
     std::ofstream(folder.file("xx_XX.dic")) << "3\ncaf\xC3\xA9\ncafb\ncaf2\n"; // café, cafb, caf2
-    auto loaded = SpellChecker::Load({"xx_XX", folder.path() / "xx_XX.aff"});
+    auto loaded = SpellChecker::load({"xx_XX", folder.path() / "xx_XX.aff"});
     ASSERT_TRUE(std::holds_alternative<SpellChecker>(loaded));
     const SpellChecker& checker = std::get<SpellChecker>(loaded);
     EXPECT_TRUE(checker.accepts("CAF\xC9")); // É is a letter of the code page, just not of the board
@@ -69,8 +69,8 @@ TEST(SpellChecker, AcceptedWordsPassInAnyCase) {
 TEST(SpellChecker, WithoutADictionarySpellingIsOffAndNothingFails) {
     TempFolder empty;
     const std::vector<std::filesystem::path> folders = {empty.path()};
-    EXPECT_TRUE(FindDictionaries(folders).empty());
-    EXPECT_NE(NoDictionaryReason(folders).find(empty.path().string()), std::string::npos);
+    EXPECT_TRUE(findDictionaries(folders).empty());
+    EXPECT_NE(noDictionaryReason(folders).find(empty.path().string()), std::string::npos);
 
     const SpellChecker off;
     EXPECT_FALSE(off.hasDictionary());
@@ -89,17 +89,17 @@ TEST(SpellChecker, FindsDictionariesByLanguageAndSaysWhyOneCannotBeRead) {
     make(second, "xx_XX", "SET UTF-8\n"); // hidden by the first folder's
     make(second, "aa_AA", "SET UTF-8\n");
     std::ofstream(second.file("bb_BB.aff")) << "SET UTF-8\n"; // no word file: not a dictionary
-    const auto found = FindDictionaries({first.path(), second.path()});
+    const auto found = findDictionaries({first.path(), second.path()});
     const std::vector<DictionaryFile> expected = {{"aa_AA", second.path() / "aa_AA.aff"},
                                                   {"xx_XX", first.path() / "xx_XX.aff"}};
     EXPECT_EQ(found, expected);
 
-    auto loaded = SpellChecker::Load(found[1]);
+    auto loaded = SpellChecker::load(found[1]);
     ASSERT_TRUE(std::holds_alternative<SpellChecker>(loaded));
     EXPECT_TRUE(std::get<SpellChecker>(loaded).accepts("ZYX"));
     EXPECT_FALSE(std::get<SpellChecker>(loaded).accepts("QUICK"));
 
-    const auto missing = SpellChecker::Load({"bb_BB", second.path() / "bb_BB.aff"});
+    const auto missing = SpellChecker::load({"bb_BB", second.path() / "bb_BB.aff"});
     ASSERT_TRUE(std::holds_alternative<std::string>(missing));
     EXPECT_NE(std::get<std::string>(missing).find("bb_BB"), std::string::npos);
 }

@@ -15,7 +15,7 @@
 namespace quorbix::testing {
 
 inline std::optional<spelling::DictionaryFile> EnglishDictionary() {
-    const auto found = spelling::FindDictionaries(spelling::SystemDictionaryFolders());
+    const auto found = spelling::findDictionaries(spelling::systemDictionaryFolders());
     const auto english = std::find_if(found.begin(), found.end(), [](const spelling::DictionaryFile& file) {
         return file.language == "en_US";
     });
@@ -31,7 +31,7 @@ inline spelling::SpellChecker EnglishChecker() {
     if (!file) {
         return {};
     }
-    auto loaded = spelling::SpellChecker::Load(*file);
+    auto loaded = spelling::SpellChecker::load(*file);
     if (auto* error = std::get_if<std::string>(&loaded)) {
         ADD_FAILURE() << *error;
         return {};

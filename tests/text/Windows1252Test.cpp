@@ -44,15 +44,15 @@ TEST(Windows1252, HighControlsAgreeWithTheSystemsCodePage) {
             undefined += byte;
             continue;
         }
-        EXPECT_EQ(cp1252::BytesToUtf8(std::string(1, byte)), *expected) << "byte 0x" << std::hex << b;
-        EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly(*expected)), std::string(1, byte))
+        EXPECT_EQ(cp1252::bytesToUtf8(std::string(1, byte)), *expected) << "byte 0x" << std::hex << b;
+        EXPECT_EQ(std::get<std::string>(cp1252::utf8ToBytesExactly(*expected)), std::string(1, byte))
             << "byte 0x" << std::hex << b;
     }
     iconv_close(converter);
     // Where the system defines nothing, the byte stands for the control of the same number.
     EXPECT_EQ(undefined, "\x81\x8D\x8F\x90\x9D");
     for (const char byte : undefined) {
-        EXPECT_EQ(cp1252::ToUnicode(static_cast<unsigned char>(byte)), static_cast<unsigned char>(byte));
+        EXPECT_EQ(cp1252::toUnicode(static_cast<unsigned char>(byte)), static_cast<unsigned char>(byte));
     }
 }
 
@@ -61,26 +61,26 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip) {
     for (int b = 0; b < 256; ++b) {
         all += static_cast<char>(b);
     }
-    EXPECT_EQ(cp1252::Utf8ToBytes(cp1252::BytesToUtf8(all)), all);
+    EXPECT_EQ(cp1252::utf8ToBytes(cp1252::bytesToUtf8(all)), all);
 }
 
 TEST(Windows1252, MapsTextToBytes) {
-    EXPECT_EQ(cp1252::BytesToUtf8("\x80 caf\xE9"), "\u20AC caf\u00E9");
-    EXPECT_EQ(cp1252::Utf8ToBytes("\u20AC caf\u00E9"), "\x80 caf\xE9");
-    EXPECT_EQ(cp1252::Utf8ToBytes("\u4E2D!"), "?!"); // no byte for it
-    EXPECT_EQ(cp1252::Utf8ToBytes("a\xC3"), "a?");   // cut short
-    EXPECT_EQ(cp1252::Utf8ToBytes("\xC0\x80"), "?"); // overlong
+    EXPECT_EQ(cp1252::bytesToUtf8("\x80 caf\xE9"), "\u20AC caf\u00E9");
+    EXPECT_EQ(cp1252::utf8ToBytes("\u20AC caf\u00E9"), "\x80 caf\xE9");
+    EXPECT_EQ(cp1252::utf8ToBytes("\u4E2D!"), "?!"); // no byte for it
+    EXPECT_EQ(cp1252::utf8ToBytes("a\xC3"), "a?");   // cut short
+    EXPECT_EQ(cp1252::utf8ToBytes("\xC0\x80"), "?"); // overlong
 }
 
 TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte) {
-    EXPECT_EQ(std::get<std::string>(cp1252::Utf8ToBytesExactly("\u20AC caf\u00E9")), "\x80 caf\xE9");
+    EXPECT_EQ(std::get<std::string>(cp1252::utf8ToBytesExactly("\u20AC caf\u00E9")), "\x80 caf\xE9");
     const struct {
         const char* utf8;
         std::size_t position;
         std::string character;
     } cases[] = {{"ab\u4E2D!", 3, "\u4E2D"}, {"\u00E9\xC3", 2, ""}, {"\xC0\x80", 1, ""}};
     for (const auto& c : cases) {
-        const auto result = cp1252::Utf8ToBytesExactly(c.utf8);
+        const auto result = cp1252::utf8ToBytesExactly(c.utf8);
         ASSERT_TRUE(std::holds_alternative<cp1252::UnmappedCharacter>(result)) << c.utf8;
         EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).position, c.position) << c.utf8;
         EXPECT_EQ(std::get<cp1252::UnmappedCharacter>(result).utf8, c.character) << c.utf8;
@@ -88,17 +88,17 @@ TEST(Windows1252, ExactConversionNamesTheFirstCharacterWithoutAByte) {
 }
 
 TEST(Windows1252, CaseChangesLettersOnly) {
-    EXPECT_EQ(cp1252::ToUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"),
+    EXPECT_EQ(cp1252::toUpper("hello, world! 5 \xE9\x9A\xFF\xDF\xF7"),
               "HELLO, WORLD! 5 \xC9\x8A\x9F\xDF\xF7");
-    EXPECT_EQ(cp1252::ToLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
+    EXPECT_EQ(cp1252::toLower("HELLO * \xC9\x8A\x9F\xD7"), "hello * \xE9\x9A\xFF\xD7");
 }
 
 TEST(Windows1252, ControlsAreKnownAndShownEscaped) {
     for (const char byte : std::string("\x00\x09\x0A\x0D\x1B\x1F\x7F\x81\x8D\x8F\x90\x9D", 12)) {
-        EXPECT_TRUE(cp1252::IsControl(byte)) << static_cast<int>(static_cast<unsigned char>(byte));
+        EXPECT_TRUE(cp1252::isControl(byte)) << static_cast<int>(static_cast<unsigned char>(byte));
     }
     for (const char byte : std::string(" A~\x80\x8A\x9F\xA0\xFF")) {
-        EXPECT_FALSE(cp1252::IsControl(byte)) << static_cast<int>(static_cast<unsigned char>(byte));
+        EXPECT_FALSE(cp1252::isControl(byte)) << static_cast<int>(static_cast<unsigned char>(byte));
     }
     const struct {
         const char* utf8;
@@ -112,6 +112,6 @@ TEST(Windows1252, ControlsAreKnownAndShownEscaped) {
         {"cut short \xC2", "cut short \xC2"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cp1252::EscapeControls(c.utf8), c.shown);
+        EXPECT_EQ(cp1252::escapeControls(c.utf8), c.shown);
     }
 }
