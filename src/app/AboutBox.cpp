@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -97,12 +96,6 @@ void AboutBox::finishLoading(const QString& caption) {
     setWindowIcon(noIcon());
     setWindowTitle(caption);
     m_app.CenterForm(*this);
-}
-
-void AboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The load handler centred the box before it had a frame; once shown, the frame counts too.
-    QTimer::singleShot(0, this, [this] { m_app.CenterForm(*this); });
 }
 
 } // namespace quorbix

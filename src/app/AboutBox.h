@@ -28,8 +28,6 @@ protected:
     // A label in the box's font at its place in twips, its text wrapped at the label's width.
     QLabel* addLabel(const char* name, const QString& caption, const QRect& twips, Qt::Alignment alignment);
 
-    void showEvent(QShowEvent* event) override;
-
 private:
     EditorApp& m_app;
 };

@@ -29,7 +29,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
-#include <QTimer>
 
 #include <vector>
 
@@ -294,15 +293,6 @@ void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
 void frmMain::hscPuzzleChange(int value) {
     if (m_hscPuzzleTag) {
         ShowPuzzle(static_cast<std::int16_t>(value), false);
-    }
-}
-
-void frmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        // The load handler centred the window before it had a frame; once shown, the frame counts too.
-        QTimer::singleShot(0, this, [this] { m_app.CenterForm(*this); });
     }
 }
 

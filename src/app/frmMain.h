@@ -79,7 +79,6 @@ signals:
 protected:
     // The unload handler: the exit question, then store, save and end.
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoard();
@@ -96,7 +95,6 @@ private:
     BoardHistory* m_history = nullptr;
     std::int16_t m_currentPuzzle = 0;
     bool m_hscPuzzleTag = true;
-    bool m_shownOnce = false;
 };
 
 } // namespace quorbix
