@@ -18,11 +18,6 @@
 namespace quorbix {
 namespace {
 
-// The cell's index, or -1 for the category box.
-int cellIndex(const QLineEdit& box) {
-    return box.property("index").isValid() ? box.property("index").toInt() : -1;
-}
-
 // The pasted text less the characters that the database's single-byte code page cannot hold.
 QString storableText(const QString& text) {
     QString kept;
@@ -72,8 +67,9 @@ bool BoardClipboard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu: {
         QMenu* menu = contextMenu(*box);
         // A cell of a misspelled word offers its corrections above the rest.
-        if (auto* marks = m_window.findChild<SpellingMarks*>(); marks != nullptr && cellIndex(*box) >= 0) {
-            marks->addMenuEntries(*menu, static_cast<std::int16_t>(cellIndex(*box)));
+        if (auto* marks = m_window.findChild<SpellingMarks*>();
+            marks != nullptr && frmMain::cellIndexOf(*box) >= 0) {
+            marks->addMenuEntries(*menu, static_cast<std::int16_t>(frmMain::cellIndexOf(*box)));
         }
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         delete menu;
@@ -125,7 +121,7 @@ QMenu* BoardClipboard::contextMenu(QLineEdit& box) {
 }
 
 void BoardClipboard::paste(QLineEdit& box, const QString& text, const QString& stepName) {
-    const int cell = cellIndex(box);
+    const int cell = frmMain::cellIndexOf(box);
     if (cell >= 0) {
         typeIntoCell(m_window, static_cast<std::int16_t>(cell), text, stepName);
         return;
@@ -149,7 +145,7 @@ void BoardClipboard::removeSelection(QLineEdit& box, const QString& stepName) {
     if (!box.hasSelectedText()) {
         return;
     }
-    const int cell = cellIndex(box);
+    const int cell = frmMain::cellIndexOf(box);
     if (cell >= 0) {
         m_window.editBoard(
             stepName, [cell](Board& board) { board.cells[static_cast<std::size_t>(cell)].assign(1, ' '); });

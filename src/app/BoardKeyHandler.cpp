@@ -92,7 +92,7 @@ bool BoardKeyHandler::eventFilter(QObject* watched, QEvent* event) {
 
 bool BoardKeyHandler::cellEvent(QLineEdit& cell, QEvent* event) {
     // Looked up only for the events handled here: every paint and layout event passes this filter too.
-    const auto index = [&cell] { return static_cast<std::int16_t>(cell.property("index").toInt()); };
+    const auto index = [&cell] { return static_cast<std::int16_t>(frmMain::cellIndexOf(cell)); };
     switch (event->type()) {
     case QEvent::FocusIn:
         cell.setSelection(0, 1);

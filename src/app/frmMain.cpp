@@ -120,6 +120,11 @@ std::int16_t frmMain::CurrentCell() const {
     return m_boardKeys->CurrentCell();
 }
 
+int frmMain::cellIndexOf(const QObject& box) {
+    const QVariant index = box.property("index");
+    return index.isValid() ? index.toInt() : -1;
+}
+
 QAction* frmMain::action(const char* name) const {
     auto* found = findChild<QAction*>(QString::fromLatin1(name));
     Q_ASSERT(found != nullptr);

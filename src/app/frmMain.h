@@ -65,6 +65,8 @@ public:
         return m_cells.at(static_cast<std::size_t>(index));
     }
     QLineEdit* txtCategory() const { return m_category; }
+    // The index of a box of the board among the cells, -1 for the category box or any other widget.
+    static int cellIndexOf(const QObject& box);
     QScrollBar* hscPuzzle() const { return m_scrollBar; }
     QLabel* lblPuzzleNumber() const { return m_puzzleNumber; }
     // A menu item by its name, e.g. action("mnuFileSave").
