@@ -27,13 +27,9 @@ std::string fileName(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // Every error the tool would print, the first twenty of them in full.
 std::string errorList(const std::string& path, const std::vector<interchange::InputError>& errors) {
-    std::string text = "The puzzles of " + quoted(fileName(path)) + " were not imported: " +
+    std::string text = "The puzzles of " + interchange::inQuotes(fileName(path)) + " were not imported: " +
                        interchange::plural(static_cast<int>(errors.size()), "error", "errors") +
                        " in the file." + kCrLf;
     for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) {
@@ -53,7 +49,7 @@ std::string importQuestion(const std::string& path, const std::vector<PuzzleReco
     const ProblemCounts counts = findProblems(puzzles).counts;
     std::string text = "Import " +
                        interchange::plural(static_cast<int>(puzzles.size()), "puzzle", "puzzles") + " from " +
-                       quoted(fileName(path)) + "?";
+                       interchange::inQuotes(fileName(path)) + "?";
     if (counts.blank > 0 || counts.noCategory > 0) {
         text += kCrLf + kCrLf + "Of them, " + std::to_string(counts.blank) + " will be blank and " +
                 std::to_string(counts.noCategory) + " will have no category.";
@@ -91,7 +87,7 @@ void mnuFileExportClick(frmMain& window) {
     }
     const auto format = interchange::formatOfName(path);
     if (!format) {
-        dialogs.MsgBox("The puzzles were not exported: the name " + quoted(fileName(path)) +
+        dialogs.MsgBox("The puzzles were not exported: the name " + interchange::inQuotes(fileName(path)) +
                            " does not say a format.  Name the file with .csv, .txt or .json.",
                        MsgBoxStyle::Exclamation, kExportTitle);
         return;
@@ -114,14 +110,14 @@ void mnuFileExportClick(frmMain& window) {
     if (const auto failure =
             *mode == SaveMode::Replace ? replaceFile(path, bytes) : createNewFile(path, bytes)) {
         const bool writtenInPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
-        dialogs.MsgBox("The puzzles could not be exported to " + quoted(path) + ": " + failure->reason + "." +
-                           kCrLf + kCrLf +
+        dialogs.MsgBox("The puzzles could not be exported to " + interchange::inQuotes(path) + ": " +
+                           failure->reason + "." + kCrLf + kCrLf +
                            (writtenInPlace ? fileLeftSentence(*failure) : "No file was changed."),
                        MsgBoxStyle::Critical, kExportTitle);
         return;
     }
     dialogs.MsgBox("Exported " + interchange::plural(database.puzzleCount(), "puzzle", "puzzles") + " to " +
-                       quoted(fileName(path)) + ".",
+                       interchange::inQuotes(fileName(path)) + ".",
                    MsgBoxStyle::Information, kExportTitle);
 }
 
@@ -141,7 +137,7 @@ void importPuzzleFile(frmMain& window, const std::string& path) {
     }
     const auto format = interchange::formatOfName(path);
     if (!format) {
-        dialogs.MsgBox(quoted(fileName(path)) +
+        dialogs.MsgBox(interchange::inQuotes(fileName(path)) +
                            " was not imported: only puzzle lists named .csv, .txt or .json "
                            "can be imported.",
                        MsgBoxStyle::Exclamation, kImportTitle);
@@ -149,8 +145,8 @@ void importPuzzleFile(frmMain& window, const std::string& path) {
     }
     const auto read = readFileBytes(path);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        dialogs.MsgBox("The file " + quoted(path) + " could not be read: " + *reason + "." + kCrLf + kCrLf +
-                           "Nothing was imported.",
+        dialogs.MsgBox("The file " + interchange::inQuotes(path) + " could not be read: " + *reason + "." +
+                           kCrLf + kCrLf + "Nothing was imported.",
                        MsgBoxStyle::Critical, kImportTitle);
         return;
     }
@@ -163,7 +159,7 @@ void importPuzzleFile(frmMain& window, const std::string& path) {
     }
     const auto room = static_cast<std::size_t>(roomForPuzzles(database));
     if (list.puzzles.size() > room) {
-        dialogs.MsgBox(quoted(fileName(path)) + " holds " +
+        dialogs.MsgBox(interchange::inQuotes(fileName(path)) + " holds " +
                            interchange::plural(static_cast<int>(list.puzzles.size()), "puzzle", "puzzles") +
                            ", but this database has room for only " + std::to_string(room) + " more (" +
                            std::to_string(kMaxPuzzlesByAdd) + " in all)." + kCrLf + kCrLf +
