@@ -3,7 +3,7 @@
 // editor's shape, 52 line edits in the board's fonts, the category box, three labels and a scroll bar)
 // in a client area of the same size, and nothing of the editor's own work.
 
-#include "app/AppLook.h"
+#include "app/shell/AppLook.h"
 #include "board/BoardModel.h"
 
 #include <QAction>

@@ -3,7 +3,9 @@
 // answers of its own, and openPath from every file dialog (cancel while it is empty). Messages are counted,
 // so that a benchmark can tell when something went wrong.
 
-#include "database/UserDialogs.h"
+#include "app/dialogs/UserDialogs.h"
+
+#include <string>
 
 namespace quorbix::bench {
 
@@ -12,16 +14,15 @@ public:
     int messages = 0;
     std::string openPath;
 
-    int MsgBox(const std::string&, int, const std::string&) override {
+    MsgBoxAnswer MsgBox(const QString&, MsgBoxStyle, const QString&) override {
         ++messages;
         return MsgBoxAnswer::OK;
     }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ShowOpen(const FileDialogSetup&) override { return openPath; }
-    std::size_t AskChoice(const std::string&, const std::string&,
-                          const std::vector<std::string>& answers) override {
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString ShowOpen(const FileDialogSetup&) override { return QString::fromStdString(openPath); }
+    int AskChoice(const QString&, const QString&, const QStringList& answers) override {
         ++messages;
-        return answers.size() - 1;
+        return static_cast<int>(answers.size()) - 1;
     }
 };
 

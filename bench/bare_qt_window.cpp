@@ -1,8 +1,8 @@
 // The floor for bench/startup.sh: a Qt program that shows a window with the editor's widgets (and the
 // same font substitutes) and leaves the same way once it has been painted, with none of the editor's work.
 #include "BareWindow.h"
-#include "app/AppLook.h"
-#include "app/QuitWhenShown.h"
+#include "app/shell/AppLook.h"
+#include "app/shell/QuitWhenShown.h"
 
 #include <QApplication>
 

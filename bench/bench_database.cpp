@@ -1,5 +1,4 @@
 // Decoding and encoding a full 255-puzzle database, in memory and through a file.
-#include "SilentDialogs.h"
 #include "database/DatabaseFiles.h"
 #include "database/PdbCodec.h"
 
@@ -12,8 +11,6 @@
 using namespace quorbix;
 
 namespace {
-
-using bench::SilentDialogs;
 
 PuzzleDatabase FullDatabase(const std::string& path) {
     PuzzleDatabase db;
@@ -85,9 +82,8 @@ BENCHMARK(BM_Decode255);
 
 void BM_SaveFile255(benchmark::State& state) {
     const auto db = FullDatabase(TempPath());
-    SilentDialogs dialogs;
     for (auto _ : state) {
-        SaveDatabase(db, dialogs);
+        benchmark::DoNotOptimize(writeDatabaseFile(db, SaveMode::Replace));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (13 + 83 * 256)));
     std::filesystem::remove(TempPath());
@@ -95,11 +91,9 @@ void BM_SaveFile255(benchmark::State& state) {
 BENCHMARK(BM_SaveFile255)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFile255(benchmark::State& state) {
-    SilentDialogs dialogs;
-    SaveDatabase(FullDatabase(TempPath()), dialogs);
-    PuzzleDatabase db;
+    writeDatabaseFile(FullDatabase(TempPath()), SaveMode::Replace);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadDatabase(db, TempPath(), dialogs));
+        benchmark::DoNotOptimize(readDatabaseFile(TempPath()));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (13 + 83 * 256)));
     std::filesystem::remove(TempPath());

@@ -4,12 +4,12 @@
 // printed after the table.
 #include "BareWindow.h"
 #include "SilentDialogs.h"
-#include "app/AppLook.h"
-#include "app/EditorApp.h"
-#include "app/SpellingMarks.h"
-#include "app/TextBytes.h"
-#include "app/frmMain.h"
-#include "app/frmPuzzleList.h"
+#include "app/shell/AppLook.h"
+#include "app/shell/EditorApp.h"
+#include "app/spellcheck/SpellingMarks.h"
+#include "app/shell/TextBytes.h"
+#include "app/window/frmMain.h"
+#include "app/puzzlelist/frmPuzzleList.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
 #include "database/DatabaseFiles.h"
@@ -80,7 +80,7 @@ struct Editor {
 // Opens the file through File > Open, as if the user had chosen it in the file dialog.
 bool openByCommand(frmMain& window, SilentDialogs& dialogs, const std::string& path) {
     dialogs.openPath = path;
-    window.action("mnuFileOpen")->trigger();
+    window.actions().mnuFileOpen->trigger();
     return window.app().database().DatabasePath == path && window.CurrentPuzzle() == 1;
 }
 
@@ -114,8 +114,9 @@ void sideBySide(benchmark::internal::Benchmark* b) {
 
 // The 255-puzzle database in memory; false, with the benchmark skipped, when it cannot be read.
 bool loadFullStore(benchmark::State& state, PuzzleDatabase& database) {
-    SilentDialogs dialogs;
-    if (LoadDatabase(database, kFullStore, dialogs)) {
+    auto read = readDatabaseFile(kFullStore);
+    if (const auto* decoded = std::get_if<DecodedDatabase>(&read)) {
+        adoptDatabase(database, *decoded, kFullStore);
         return true;
     }
     state.SkipWithError("cannot open the 255-puzzle database");
@@ -216,11 +217,10 @@ void BM_OpenCommand(benchmark::State& state) {
     Editor editor;
     frmMain window(editor.app);
     editor.dialogs.openPath = copy.path();
-    QAction* open = window.action("mnuFileOpen");
+    QAction* open = window.actions().mnuFileOpen;
     for (auto _ : state) {
-        // No puzzle shown and no database open, so there is nothing to store or save first.
-        window.setCurrentPuzzle(0);
-        editor.app.database().DatabasePath.clear();
+        // No file to save first.
+        editor.app.document().setPath({});
         open->trigger();
     }
     if (window.CurrentPuzzle() != 1 || editor.dialogs.messages != 0) {
@@ -249,7 +249,7 @@ void BM_SaveCommand(benchmark::State& state) {
         state.SkipWithError("cannot open the copy of the 255-puzzle database");
         return;
     }
-    QAction* save = window.action("mnuFileSave");
+    QAction* save = window.actions().mnuFileSave;
     for (auto _ : state) {
         save->trigger();
     }
@@ -379,7 +379,7 @@ void BM_PuzzleListOpen(benchmark::State& state) {
     if (!editor.open(state)) {
         return;
     }
-    QAction* find = editor.window.action("mnuEditFind");
+    QAction* find = editor.window.actions().mnuEditFind;
     for (auto _ : state) {
         find->trigger();
         const bool painted = showAndPaint(*editor.list());
@@ -434,7 +434,7 @@ void BM_PuzzleListFilterKey(benchmark::State& state) {
     if (!editor.open(state)) {
         return;
     }
-    editor.window.action("mnuEditFind")->trigger();
+    editor.window.actions().mnuEditFind->trigger();
     frmPuzzleList& list = *editor.list();
     showAndPaint(list);
     timeFilterKey(state, list.txtFilter(), [&list] { return list.lstPuzzles()->model()->rowCount(); });
@@ -456,7 +456,7 @@ void BM_PuzzleListTypedLetter(benchmark::State& state) {
     if (!editor.open(state)) {
         return;
     }
-    editor.window.action("mnuEditFind")->trigger();
+    editor.window.actions().mnuEditFind->trigger();
     frmPuzzleList& list = *editor.list();
     showAndPaint(list);
     QLineEdit* cell = editor.window.txtLetterBoard(5);
@@ -501,11 +501,11 @@ void BM_RemarkAfterOneTypedLetter(benchmark::State& state) {
         state.SkipWithError("cannot open the 255-puzzle database");
         return;
     }
-    auto* marks = window.findChild<SpellingMarks*>();
-    if (marks->spelling().language().empty()) {
+    if (editor.app.spelling().language().empty()) {
         state.SkipWithError("no dictionary installed");
         return;
     }
+    auto* marks = window.findChild<SpellingMarks*>();
     // Its C turns to K and back: QUICK and QUIKK, so a mark comes and goes.
     window.showBoard(std::get<Board>(layoutPhrase("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG")));
     marks->misspelledWords();

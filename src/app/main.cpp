@@ -1,14 +1,12 @@
-// Main: the monitor list and an empty database path (EditorApp), then the main window, modeless and
-// without owner, and the database file named on the command line, if any; from then on everything
-// happens in event handlers until EndProgram.
+// Main: the program's shared state and an empty database path (EditorApp), then the main window,
+// modeless and without owner, and the database file named on the command line, if any; from then on
+// everything happens in event handlers until EndProgram.
 
-#include "app/AppLook.h"
-#include "app/CommandLine.h"
-#include "app/EditorApp.h"
-#include "app/QtUserDialogs.h"
-#include "app/QuitWhenShown.h"
-#include "app/frmMain.h"
-#include "spelling/PersonalWordList.h"
+#include "app/shell/AppLook.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/EditorApp.h"
+#include "app/shell/QuitWhenShown.h"
+#include "app/window/frmMain.h"
 
 #include "QuorbixVersion.h"
 
@@ -19,7 +17,7 @@ int main(int argc, char* argv[]) {
     // Only the exit question ends the program, never the last window closing on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     // The data folder, where quorbix-pdb finds the personal word list too, is named after it.
-    QApplication::setApplicationName(QString::fromUtf8(quorbix::spelling::kApplicationName));
+    QApplication::setApplicationName(QString::fromUtf8(quorbix::kProgramName));
     // Lets the desktop match the window with its menu entry (and icon) under Wayland as under X11.
     QApplication::setDesktopFileName(QStringLiteral("quorbix-editor"));
     QApplication::setApplicationVersion(QLatin1String(quorbix::kVersion));
@@ -27,11 +25,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(quorbix::appIcon());
     quorbix::installFontSubstitutes();
 
-    quorbix::QtUserDialogs dialogs;
-    quorbix::EditorApp app(dialogs);
+    quorbix::EditorApp app;
     quorbix::frmMain window(app);
     quorbix::quitWhenShownIfAsked(window);
     window.show();
-    quorbix::openWhenShown(window, databaseFile);
+    window.databaseCommands().openWhenShown(databaseFile);
     return QApplication::exec();
 }

@@ -41,7 +41,7 @@ constexpr ArrowRule kArrowMap[] = {
 };
 // clang-format on
 
-bool IsCell(std::int16_t cell) {
+bool isCell(std::int16_t cell) {
     return cell >= 0 && cell < kCellCount;
 }
 
@@ -62,7 +62,7 @@ std::optional<char> boardCharacterOf(char32_t typed) {
 }
 
 std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8) {
-    if (!IsCell(cell)) {
+    if (!isCell(cell)) {
         return cell;
     }
     for (const char32_t typed : cp1252::utf8ToCodePoints(utf8)) {
@@ -94,7 +94,7 @@ std::int16_t arrowTarget(std::int16_t cell, ArrowKey key) {
 }
 
 void deleteInRow(Board& board, std::int16_t cell) {
-    if (!IsCell(cell)) {
+    if (!isCell(cell)) {
         return;
     }
     const auto first = board.cells.begin() + cell;
@@ -104,7 +104,7 @@ void deleteInRow(Board& board, std::int16_t cell) {
 }
 
 void insertInRow(Board& board, std::int16_t cell) {
-    if (!IsCell(cell)) {
+    if (!isCell(cell)) {
         return;
     }
     const auto first = board.cells.begin() + cell;

@@ -16,13 +16,14 @@ using boardtext::joinedText;
 using boardtext::mid;
 
 // `text` (no longer than n) set in n characters.
-std::string AlignedText(std::string_view text, std::size_t n, std::int16_t alignMode) {
+std::string alignedText(std::string_view text, std::size_t n, AlignMode alignMode) {
     const std::size_t spare = n - text.size();
     switch (alignMode) {
     case AlignMode::Left:
         return std::string(text) + std::string(spare, ' ');
     case AlignMode::Right:
         return std::string(spare, ' ') + std::string(text);
+    case AlignMode::Center:
     default: {
         // The text first takes its share of spaces after it, then is filled up to n from the front,
         // which leaves the odd spare space after the text.
@@ -32,7 +33,7 @@ std::string AlignedText(std::string_view text, std::size_t n, std::int16_t align
     }
 }
 
-std::vector<std::string> Words(std::string_view text) {
+std::vector<std::string> wordsOf(std::string_view text) {
     std::vector<std::string> words;
     std::size_t start = 0;
     while ((start = text.find_first_not_of(' ', start)) != std::string_view::npos) {
@@ -43,7 +44,7 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
-std::string JoinWords(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
+std::string joinWords(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
     std::string joined;
     for (std::size_t w = first; w < end; ++w) {
         if (w > first) {
@@ -55,10 +56,10 @@ std::string JoinWords(const std::vector<std::string>& words, std::size_t first, 
 }
 
 // The words of one line, given every line's first word.
-std::string LineText(const std::vector<std::string>& words, const std::vector<std::size_t>& starts,
+std::string lineText(const std::vector<std::string>& words, const std::vector<std::size_t>& starts,
                      std::size_t line) {
     const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : words.size();
-    return JoinWords(words, starts[line], end);
+    return joinWords(words, starts[line], end);
 }
 
 // Rows a phrase of 1, 2, 3 or 4 lines may take, in order of preference.
@@ -69,7 +70,7 @@ const std::vector<std::vector<std::vector<std::size_t>>> kPhraseRowSets = {
     {{0, 1, 2, 3}},
 };
 
-constexpr std::size_t kWidestRow = 14;
+constexpr std::size_t kWidestRow = kStoredRowWidth;
 
 struct PhraseLines {
     std::vector<std::size_t> starts; // index of each line's first word
@@ -79,7 +80,7 @@ struct PhraseLines {
 
 // Calls visit with every way to start `lineCount` lines among `wordCount` words, earliest breaks first.
 template <typename Visit>
-void ForEachBreak(std::size_t wordCount, std::size_t lineCount, std::vector<std::size_t>& starts,
+void forEachBreak(std::size_t wordCount, std::size_t lineCount, std::vector<std::size_t>& starts,
                   Visit&& visit) {
     if (starts.size() == lineCount) {
         visit(starts);
@@ -88,14 +89,14 @@ void ForEachBreak(std::size_t wordCount, std::size_t lineCount, std::vector<std:
     const std::size_t linesToStart = lineCount - starts.size();
     for (std::size_t s = starts.back() + 1; s + linesToStart <= wordCount; ++s) {
         starts.push_back(s);
-        ForEachBreak(wordCount, lineCount, starts, visit);
+        forEachBreak(wordCount, lineCount, starts, visit);
         starts.pop_back();
     }
 }
 
 // The fewest lines that fit; among them the shortest longest line, then the preferred rows, then
 // the earliest breaks.
-std::optional<PhraseLines> BestLines(const std::vector<std::string>& words) {
+std::optional<PhraseLines> bestLines(const std::vector<std::string>& words) {
     // offsets[w]: where word w starts in the phrase with one space after every word.
     std::vector<std::size_t> offsets{0};
     for (const std::string& word : words) {
@@ -104,7 +105,7 @@ std::optional<PhraseLines> BestLines(const std::vector<std::string>& words) {
     for (std::size_t lineCount = 1; lineCount <= kPhraseRowSets.size(); ++lineCount) {
         std::optional<PhraseLines> best;
         std::vector<std::size_t> starts{0};
-        ForEachBreak(words.size(), lineCount, starts, [&](const std::vector<std::size_t>& lineStarts) {
+        forEachBreak(words.size(), lineCount, starts, [&](const std::vector<std::size_t>& lineStarts) {
             std::array<std::size_t, 4> lengths{};
             for (std::size_t line = 0; line < lineCount; ++line) {
                 const std::size_t end = line + 1 < lineCount ? lineStarts[line + 1] : words.size();
@@ -134,15 +135,14 @@ std::optional<PhraseLines> BestLines(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
-// A short row's text with a space at each end, to trade places with a long row.
-std::string Widened(std::string_view shortRow) {
-    std::string widened(1, ' ');
-    widened.append(shortRow).push_back(' ');
-    return widened;
+// A row's text as wide as a long row: a short row gains a space at each end.
+std::string widened(std::string_view text, const BoardRowInfo& row) {
+    const std::string ends(shownOffset(row), ' ');
+    return ends + std::string(text) + ends;
 }
 
 // How an error names a character: quoted when it can be seen, by its code otherwise.
-std::string NameOfCharacter(char c) {
+std::string nameOfCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     const char32_t code = cp1252::toUnicode(byte);
     const bool invisible = code <= 0x20 || (code >= 0x7F && code <= 0xA0) || code == 0xAD;
@@ -154,7 +154,7 @@ std::string NameOfCharacter(char c) {
 
 } // namespace
 
-void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell) {
+void AlignLines(Board& board, AlignMode alignMode, std::int16_t lineCell) {
     if (alignMode < AlignMode::Left || alignMode > AlignMode::Right) {
         return;
     }
@@ -166,7 +166,7 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell) {
             continue;
         }
         const auto n = static_cast<std::size_t>(row.cellCount);
-        const std::string text = AlignedText(
+        const std::string text = alignedText(
             trimSpaces(mid(joined, static_cast<std::size_t>(row.firstCell) + 1, n)), n, alignMode);
         for (std::size_t k = 0; k < n; ++k) {
             board.cells[static_cast<std::size_t>(row.firstCell) + k] = text.substr(k, 1);
@@ -174,18 +174,23 @@ void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell) {
     }
 }
 
-void ShiftPuzzle(Board& board, std::int16_t direction) {
+void ShiftPuzzle(Board& board, ShiftDirection direction) {
+    // Each row's slice of the joined text, as wide as a long row.
     const std::string joined = joinedText(board);
-    const std::string s1 = Widened(mid(joined, 1, 12));
-    const std::string_view s2 = mid(joined, 13, 14);
-    const std::string_view s3 = mid(joined, 27, 14);
-    const std::string s4 = Widened(mid(joined, 41, 12));
-
+    std::array<std::string, 4> slices;
+    for (std::size_t r = 0; r < slices.size(); ++r) {
+        const BoardRowInfo& row = kBoardRows[r];
+        slices[r] = widened(mid(joined, static_cast<std::size_t>(row.firstCell) + 1,
+                                static_cast<std::size_t>(row.cellCount)),
+                            row);
+    }
+    // Every row takes the slice of the row below it (up) or above it (down), cut to its own cells.
+    const std::size_t step = direction == ShiftDirection::Up ? 1 : slices.size() - 1;
     std::string shifted;
-    if (direction == 1) {
-        shifted.append(mid(s2, 2, 12)).append(s3).append(s4).append(mid(s1, 2, 12));
-    } else {
-        shifted.append(mid(s4, 2, 12)).append(s1).append(s2).append(mid(s3, 2, 12));
+    for (std::size_t r = 0; r < slices.size(); ++r) {
+        const BoardRowInfo& row = kBoardRows[r];
+        shifted.append(mid(slices[(r + step) % slices.size()], shownOffset(row) + 1,
+                           static_cast<std::size_t>(row.cellCount)));
     }
     for (std::size_t k = 0; k < board.cells.size(); ++k) {
         board.cells[k] = std::string(mid(shifted, k + 1, 1));
@@ -220,11 +225,11 @@ std::string recordPhrase(const PuzzleRecord& record) {
 std::variant<Board, PhraseLayoutError> layoutPhrase(std::string_view phrase) {
     for (std::size_t i = 0; i < phrase.size(); ++i) {
         if (!isBoardCharacter(cp1252::toUpper(phrase[i]))) {
-            return PhraseLayoutError{NameOfCharacter(phrase[i]) + " at position " + std::to_string(i + 1) +
+            return PhraseLayoutError{nameOfCharacter(phrase[i]) + " at position " + std::to_string(i + 1) +
                                      " cannot be placed on the board."};
         }
     }
-    const auto words = Words(cp1252::toUpper(phrase));
+    const auto words = wordsOf(cp1252::toUpper(phrase));
     if (words.empty()) {
         return PhraseLayoutError{"The phrase is empty."};
     }
@@ -235,9 +240,9 @@ std::variant<Board, PhraseLayoutError> layoutPhrase(std::string_view phrase) {
     }
     // Four lines hold at most the board's cells and three spaces between them; a longer phrase is
     // turned away before the search, which would grow with its words.
-    const std::string folded = JoinWords(words, 0, words.size());
+    const std::string folded = joinWords(words, 0, words.size());
     const auto lines =
-        folded.size() <= static_cast<std::size_t>(kCellCount) + 3 ? BestLines(words) : std::nullopt;
+        folded.size() <= static_cast<std::size_t>(kCellCount) + 3 ? bestLines(words) : std::nullopt;
     if (!lines) {
         return PhraseLayoutError{"The phrase does not fit on the board."};
     }
@@ -245,7 +250,7 @@ std::variant<Board, PhraseLayoutError> layoutPhrase(std::string_view phrase) {
     Board board = Board::blank();
     const auto& rows = kPhraseRowSets[lines->starts.size() - 1][lines->rowSet];
     for (std::size_t line = 0; line < lines->starts.size(); ++line) {
-        const std::string text = LineText(words, lines->starts, line);
+        const std::string text = lineText(words, lines->starts, line);
         const auto firstCell = static_cast<std::size_t>(kBoardRows[rows[line]].firstCell);
         for (std::size_t k = 0; k < text.size(); ++k) {
             board.cells[firstCell + k] = text.substr(k, 1);

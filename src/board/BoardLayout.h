@@ -10,19 +10,18 @@
 
 namespace quorbix {
 
-namespace AlignMode {
-inline constexpr std::int16_t Left = 1, Center = 2, Right = 3;
-}
+enum class AlignMode : std::int16_t { Left = 1, Center = 2, Right = 3 };
+enum class ShiftDirection : std::int16_t { Up = 1, Down = 2 };
 
 // Sets the row holding `lineCell` (or every row when it is -1) flush left, centred or flush right.
 // The rows are cut from the cells' joined text at fixed positions, so after aligning every rewritten
 // cell holds exactly one character. Centring puts the odd spare space after the text. A mode other
 // than the three leaves the board as it is.
-void AlignLines(Board& board, std::int16_t alignMode, std::int16_t lineCell);
+void AlignLines(Board& board, AlignMode alignMode, std::int16_t lineCell);
 
-// Rotates the four rows: 1 up, any other value down. A long row moving into a short one loses its
-// end cells; a short row moving into a long one gains a space at each end.
-void ShiftPuzzle(Board& board, std::int16_t direction);
+// Rotates the four rows up, or down for any other direction. A long row moving into a short one loses
+// its end cells; a short row moving into a long one gains a space at each end.
+void ShiftPuzzle(Board& board, ShiftDirection direction);
 
 // The words of a text: runs of spaces folded into one, trimmed, in upper case as the board shows them.
 std::string foldedPhrase(std::string_view text);

@@ -24,34 +24,50 @@ Board Board::blank() {
     return board;
 }
 
-void storeBoard(const Board& board, PuzzleRecord& record) {
-    std::string marked = "*";
-    for (std::int16_t cell = 0; cell < kCellCount; ++cell) {
-        if (cell == kBoardRows[1].firstCell || cell == kBoardRows[3].firstCell) {
-            marked += '*';
-        }
-        marked += board.cells[cell];
-    }
-    marked += '*';
+namespace {
 
-    using boardtext::mid;
+constexpr std::array<FixedText<15> PuzzleRecord::*, 4> kStoredRows{&PuzzleRecord::Row1, &PuzzleRecord::Row2,
+                                                                     &PuzzleRecord::Row3, &PuzzleRecord::Row4};
+
+} // namespace
+
+void storeBoard(const Board& board, PuzzleRecord& record) {
+    // The cells joined, each short row framed by its end markers: "*", cells 0-11, "*", cells 12-39,
+    // "*", cells 40-51, "*" when every cell holds one character.
+    std::string marked;
+    for (const BoardRowInfo& row : kBoardRows) {
+        const std::string markers(shownOffset(row), '*');
+        marked += markers;
+        marked += boardtext::joinedText(board, static_cast<std::size_t>(row.firstCell),
+                                        static_cast<std::size_t>(row.cellCount));
+        marked += markers;
+    }
+    // Cut at fixed places, so a cell with no character or several moves the characters after it; the
+    // last row is cut from the end.
     const std::string_view text = marked;
-    const std::string_view lastRow = text.substr(text.size() > 14 ? text.size() - 14 : 0);
+    for (std::size_t r = 0; r < kStoredRows.size(); ++r) {
+        const std::string_view stored =
+            r + 1 < kStoredRows.size()
+                ? boardtext::mid(text, 1 + r * kStoredRowWidth, kStoredRowWidth)
+                : text.substr(text.size() > kStoredRowWidth ? text.size() - kStoredRowWidth : 0);
+        record.*kStoredRows[r] = cp1252::toLower(stored);
+    }
     record.Category = trimSpaces(board.category);
-    record.Row1 = cp1252::toLower(mid(text, 1, 14));
-    record.Row2 = cp1252::toLower(mid(text, 15, 14));
-    record.Row3 = cp1252::toLower(mid(text, 29, 14));
-    record.Row4 = cp1252::toLower(lastRow);
+}
+
+std::array<std::string_view, 4> shownRowTexts(const PuzzleRecord& record) {
+    std::array<std::string_view, 4> rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r] = (record.*kStoredRows[r]).view().substr(shownOffset(kBoardRows[r]),
+                                                         static_cast<std::size_t>(kBoardRows[r].cellCount));
+    }
+    return rows;
 }
 
 std::array<std::string, 4> shownRows(const PuzzleRecord& record) {
-    // The short rows' end markers (characters 1 and 14) and every row's 15th character stay hidden.
-    return {
-        cp1252::toUpper(record.Row1.view().substr(1, 12)),
-        cp1252::toUpper(record.Row2.view().substr(0, 14)),
-        cp1252::toUpper(record.Row3.view().substr(0, 14)),
-        cp1252::toUpper(record.Row4.view().substr(1, 12)),
-    };
+    const auto texts = shownRowTexts(record);
+    return {cp1252::toUpper(texts[0]), cp1252::toUpper(texts[1]), cp1252::toUpper(texts[2]),
+            cp1252::toUpper(texts[3])};
 }
 
 Board boardFromRecord(const PuzzleRecord& record) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorbix {
 
@@ -17,6 +18,12 @@ struct BoardRowInfo {
     std::int16_t cellCount;
 };
 inline constexpr std::array<BoardRowInfo, 4> kBoardRows{{{0, 12}, {12, 14}, {26, 14}, {40, 12}}};
+
+// Where a row's cells start among its 14 stored characters: 1 for the short rows, whose cells stand
+// between "*" end markers, and 0 for the long ones.
+constexpr std::size_t shownOffset(const BoardRowInfo& row) {
+    return (kStoredRowWidth - static_cast<std::size_t>(row.cellCount)) / 2;
+}
 
 // 0..3; a cell outside 0..51 counts to the nearest row.
 std::int16_t rowOfCell(std::int16_t cell);
@@ -40,6 +47,9 @@ struct Board {
 void storeBoard(const Board& board, PuzzleRecord& record);
 // The board that shows the record: the category trimmed, one upper-case character in every cell.
 Board boardFromRecord(const PuzzleRecord& record);
+// The characters of the four rows that the board shows, as the record holds them (any case): the one
+// place that cuts a stored row down to its cells.
+std::array<std::string_view, 4> shownRowTexts(const PuzzleRecord& record);
 // The four rows as the board shows them (12, 14, 14 and 12 characters, upper case), for export.
 std::array<std::string, 4> shownRows(const PuzzleRecord& record);
 

@@ -1,7 +1,8 @@
 #include "board/PuzzleProblems.h"
 
 #include "board/BoardKeys.h"
-#include "database/DatabaseFiles.h"
+#include "board/BoardModel.h"
+#include "database/DatabaseRules.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ struct ByteTable {
     }
 };
 // Made on first use, after the code page's own statics.
-const ByteTable& Bytes() {
+const ByteTable& byteTable() {
     static const ByteTable table;
     return table;
 }
@@ -50,22 +51,19 @@ struct PhraseKey {
     const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(words.data()); }
 };
 
-void NoteUntypeable(std::string& untypeable, unsigned char shown) {
+void noteUntypeable(std::string& untypeable, unsigned char shown) {
     if (untypeable.find(static_cast<char>(shown)) == std::string::npos) {
         untypeable += static_cast<char>(shown);
     }
 }
 
 // One pass over the characters the board shows: the phrase's key and the characters no key types.
-PhraseKey ReadShownRows(const PuzzleRecord& puzzle, const ByteTable& bytes, std::string& untypeable) {
-    const std::array<std::string_view, 4> rows{
-        puzzle.Row1.view().substr(1, 12), puzzle.Row2.view().substr(0, 14), puzzle.Row3.view().substr(0, 14),
-        puzzle.Row4.view().substr(1, 12)};
+PhraseKey readShownRows(const PuzzleRecord& puzzle, const ByteTable& bytes, std::string& untypeable) {
     PhraseKey key{};
     unsigned char* out = key.bytes();
     std::size_t length = 0;
     bool spaceDue = false; // a space goes in only before the next word, so none leads or trails
-    for (const std::string_view row : rows) {
+    for (const std::string_view row : shownRowTexts(puzzle)) {
         for (const char c : row) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte == ' ') {
@@ -78,7 +76,7 @@ PhraseKey ReadShownRows(const PuzzleRecord& puzzle, const ByteTable& bytes, std:
             }
             out[length++] = bytes.upper[byte];
             if (!bytes.typeable[byte]) {
-                NoteUntypeable(untypeable, bytes.upper[byte]);
+                noteUntypeable(untypeable, bytes.upper[byte]);
             }
         }
         spaceDue = length > 0;
@@ -110,25 +108,25 @@ private:
     std::array<PhraseKey, kStoreSlots + 1> m_keys; // by puzzle number
 };
 
-template <class PuzzleAt> FoundProblems Find(std::int16_t count, PuzzleAt puzzleAt) {
+template <class PuzzleAt> FoundProblems problemsOf(std::int16_t count, PuzzleAt puzzleAt) {
     FoundProblems found;
     found.puzzles.resize(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)));
     found.counts.puzzles = static_cast<int>(found.puzzles.size());
-    const ByteTable& bytes = Bytes();
+    const ByteTable& bytes = byteTable();
     FirstWithPhrase firstWith;
     std::array<std::uint8_t, kStoreSlots + 1> uses{}; // by first puzzle: how many puzzles have its phrase
     for (std::int16_t number = 1; number <= count; ++number) {
         const PuzzleRecord& puzzle = puzzleAt(number);
         PuzzleProblems& problems = found.puzzles[static_cast<std::size_t>(number - 1)];
-        const PhraseKey key = ReadShownRows(puzzle, bytes, problems.untypeable);
+        const PhraseKey key = readShownRows(puzzle, bytes, problems.untypeable);
         // A blank puzzle shows no phrase; the end markers decide the rest.
         problems.blank = key.empty() && isBlankPuzzle(puzzle);
         const std::string_view category = trimSpaces(puzzle.Category.view());
-        problems.noCategory = category.empty();
+        problems.noCategory = lacksCategory(puzzle);
         for (const char c : category) {
             const auto byte = static_cast<unsigned char>(c);
             if (!bytes.typeable[byte]) {
-                NoteUntypeable(problems.untypeable, byte);
+                noteUntypeable(problems.untypeable, byte);
             }
         }
         // blank puzzles are reported as such, not as repeats of one another.
@@ -148,20 +146,20 @@ template <class PuzzleAt> FoundProblems Find(std::int16_t count, PuzzleAt puzzle
     return found;
 }
 
-std::string Counted(int count, const char* one, const char* many) {
+std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + (count == 1 ? one : many);
 }
 
 } // namespace
 
 FoundProblems findProblems(const PuzzleDatabase& database) {
-    return Find(database.puzzleCount(),
+    return problemsOf(database.puzzleCount(),
                 [&](std::int16_t number) -> const PuzzleRecord& { return database.Puzzles(number); });
 }
 
 FoundProblems findProblems(std::span<const PuzzleRecord> puzzles) {
     const auto count = static_cast<std::int16_t>(std::min<std::size_t>(puzzles.size(), kStoreSlots));
-    return Find(count, [&](std::int16_t number) -> const PuzzleRecord& {
+    return problemsOf(count, [&](std::int16_t number) -> const PuzzleRecord& {
         return puzzles[static_cast<std::size_t>(number - 1)];
     });
 }
@@ -200,13 +198,13 @@ std::string summaryLine(const ProblemCounts& counts) {
     if (counts.repeatedPhrases > 0) {
         // Twice when each repeated phrase has exactly one repeat.
         const bool twice = counts.repeats == counts.repeatedPhrases;
-        add(Counted(counts.repeatedPhrases, " phrase used", " phrases used") +
+        add(counted(counts.repeatedPhrases, " phrase used", " phrases used") +
             (twice ? " twice" : " more than once"));
     }
     if (counts.untypeable > 0) {
         add(std::to_string(counts.untypeable) + " with characters the keys cannot type");
     }
-    return Counted(counts.puzzles, " puzzle: ", " puzzles: ") + (parts.empty() ? "no problems" : parts);
+    return counted(counts.puzzles, " puzzle: ", " puzzles: ") + (parts.empty() ? "no problems" : parts);
 }
 
 } // namespace quorbix

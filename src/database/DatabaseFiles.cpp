@@ -1,12 +1,9 @@
 #include "database/DatabaseFiles.h"
 
-#include "database/FileAccess.h"
-#include "database/PdbCodec.h"
 
 namespace quorbix {
 namespace {
 
-const std::string kNotice = "Notice";
 const std::string kCrLf = "\r\n";
 
 } // namespace
@@ -31,60 +28,10 @@ void adoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, con
     database.DatabasePath = path;
 }
 
-bool LoadDatabase(PuzzleDatabase& database, const std::string& path, UserDialogs& dialogs) {
-    const auto read = readDatabaseFile(path);
-    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-        dialogs.MsgBox(failure->message, MsgBoxStyle::Critical, kNotice);
-        return false;
-    }
-    adoptDatabase(database, std::get<DecodedDatabase>(read), path);
-    return true;
-}
-
-SaveOutcome SaveDatabase(const PuzzleDatabase& database, UserDialogs& dialogs, SaveMode mode) {
-    if (!database.isOpen()) {
-        return SaveOutcome::NothingOpen;
-    }
-    const DatabaseProblems problems = countProblems(database);
-    if (needsProblemReport(problems, database.puzzleCount())) {
-        dialogs.MsgBox(problemReport(database.DatabasePath, problems), MsgBoxStyle::Exclamation, "Warning");
-    }
-
+std::optional<WriteFailure> writeDatabaseFile(const PuzzleDatabase& database, SaveMode mode) {
     const auto bytes = encodeDatabase(database.Header, database.Puzzles);
-    const auto failure = mode == SaveMode::CreateNew ? createNewFile(database.DatabasePath, bytes)
-                                                     : replaceFile(database.DatabasePath, bytes);
-    if (failure) {
-        dialogs.MsgBox("The puzzle database could not be saved to \"" + database.DatabasePath +
-                           "\": " + failure->reason + "." + kCrLf + kCrLf + fileLeftSentence(*failure) +
-                           "  The puzzles are still open in the editor.",
-                       MsgBoxStyle::Critical, kNotice);
-        return SaveOutcome::Failed;
-    }
-    return SaveOutcome::Saved;
-}
-
-bool isBlankPuzzle(const PuzzleRecord& puzzle) {
-    static const PuzzleRecord blank = blankPuzzleRecord();
-    const auto same14 = [](const FixedText<15>& a, const FixedText<15>& b) {
-        return a.view().substr(0, 14) == b.view().substr(0, 14);
-    };
-    return same14(puzzle.Row1, blank.Row1) && same14(puzzle.Row2, blank.Row2) &&
-           same14(puzzle.Row3, blank.Row3) && same14(puzzle.Row4, blank.Row4);
-}
-
-DatabaseProblems countProblems(const PuzzleDatabase& database) {
-    DatabaseProblems problems;
-    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-        const PuzzleRecord& puzzle = database.Puzzles(i);
-        problems.blank += isBlankPuzzle(puzzle) ? 1 : 0;
-        problems.missingCategory += trimSpaces(puzzle.Category.view()).empty() ? 1 : 0;
-    }
-    return problems;
-}
-
-bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount) {
-    const bool freshDatabase = problems.blank == 1 && problems.missingCategory == 1 && puzzleCount == 1;
-    return (problems.blank > 0 || problems.missingCategory > 0) && !freshDatabase;
+    return mode == SaveMode::CreateNew ? createNewFile(database.DatabasePath, bytes)
+                                       : replaceFile(database.DatabasePath, bytes);
 }
 
 std::string problemReport(const std::string& path, const DatabaseProblems& problems) {

@@ -15,6 +15,34 @@ PuzzleDatabase newDatabase(std::string path) {
     return database;
 }
 
+bool isBlankPuzzle(const PuzzleRecord& puzzle) {
+    static const PuzzleRecord blank = blankPuzzleRecord();
+    const auto same = [](const FixedText<15>& a, const FixedText<15>& b) {
+        return a.view().substr(0, kStoredRowWidth) == b.view().substr(0, kStoredRowWidth);
+    };
+    return same(puzzle.Row1, blank.Row1) && same(puzzle.Row2, blank.Row2) && same(puzzle.Row3, blank.Row3) &&
+           same(puzzle.Row4, blank.Row4);
+}
+
+bool lacksCategory(const PuzzleRecord& puzzle) {
+    return trimSpaces(puzzle.Category.view()).empty();
+}
+
+DatabaseProblems countProblems(const PuzzleDatabase& database) {
+    DatabaseProblems problems;
+    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
+        const PuzzleRecord& puzzle = database.Puzzles(i);
+        problems.blank += isBlankPuzzle(puzzle) ? 1 : 0;
+        problems.missingCategory += lacksCategory(puzzle) ? 1 : 0;
+    }
+    return problems;
+}
+
+bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount) {
+    const bool freshDatabase = problems.blank == 1 && problems.missingCategory == 1 && puzzleCount == 1;
+    return (problems.blank > 0 || problems.missingCategory > 0) && !freshDatabase;
+}
+
 std::int16_t roomForPuzzles(const PuzzleDatabase& database) {
     return static_cast<std::int16_t>(std::max(0, kMaxPuzzlesByAdd - database.puzzleCount()));
 }

@@ -29,6 +29,24 @@ std::int16_t roomForPuzzles(const PuzzleDatabase& database);
 // the database unchanged, when there are none or they do not all fit.
 std::optional<std::int16_t> addPuzzles(PuzzleDatabase& database, std::span<const PuzzleRecord> puzzles);
 
+// A blank puzzle, as BlankPuzzle makes it: the first 14 characters of its rows are those of a blank
+// puzzle (the 15th does not matter).
+bool isBlankPuzzle(const PuzzleRecord& puzzle);
+// A category of nothing but spaces is none.
+bool lacksCategory(const PuzzleRecord& puzzle);
+
+// What saving warns about.
+struct DatabaseProblems {
+    int blank = 0;
+    int missingCategory = 0;
+
+    bool operator==(const DatabaseProblems&) const = default;
+};
+DatabaseProblems countProblems(const PuzzleDatabase& database);
+// False for nothing to report, and for the one blank puzzle without category of a freshly created
+// database.
+bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount);
+
 // A database keeps at least one puzzle.
 bool canDeletePuzzle(const PuzzleDatabase& database);
 // Removes puzzle `number`, the later puzzles moving down one place; false, with the database

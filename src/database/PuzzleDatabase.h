@@ -42,6 +42,8 @@ private:
     std::array<char, N> m_chars;
 };
 
+// A stored row holds 14 characters before its 15th, which the board never shows.
+inline constexpr std::size_t kStoredRowWidth = 14;
 inline constexpr std::int16_t kStoreSlots = 255;      // puzzles a database can hold when read from a file
 inline constexpr std::int16_t kMaxPuzzlesByAdd = 254; // the Add command stops here
 inline constexpr std::uint32_t kFileKindMarker = 0x06D144AE;

@@ -32,7 +32,10 @@ TEST(AlignLines, AlignsTheRowOfTheCellOrEveryRow) {
         std::int16_t lineCell;
         Rows expected;
     };
-    using namespace AlignMode;
+    // The modes as numbers, so that the table can hold the numbers no mode has.
+    constexpr auto Left = static_cast<std::int16_t>(AlignMode::Left);
+    constexpr auto Center = static_cast<std::int16_t>(AlignMode::Center);
+    constexpr auto Right = static_cast<std::int16_t>(AlignMode::Right);
     const std::vector<Case> cases = {
         {start, Left, 0, {"CAT         ", start[1], start[2], start[3]}},
         {start, Right, 11, {"         CAT", start[1], start[2], start[3]}},
@@ -61,9 +64,9 @@ TEST(AlignLines, AlignsTheRowOfTheCellOrEveryRow) {
     };
     for (const Case& c : cases) {
         Board board = BoardOfRows(c.start, "Kept");
-        AlignLines(board, c.mode, c.lineCell);
+        AlignLines(board, static_cast<AlignMode>(c.mode), c.lineCell);
         EXPECT_EQ(RowsOf(board), c.expected) << "mode " << c.mode << ", cell " << c.lineCell;
-        AlignLines(board, c.mode, c.lineCell);
+        AlignLines(board, static_cast<AlignMode>(c.mode), c.lineCell);
         EXPECT_EQ(RowsOf(board), c.expected) << "twice, mode " << c.mode << ", cell " << c.lineCell;
         EXPECT_EQ(board.category, "Kept");
     }
@@ -122,7 +125,7 @@ TEST(ShiftPuzzle, RotatesTheRowsAndLosesTheLongRowsEnds) {
     for (const Case& c : cases) {
         Board board = BoardWith(c.start, c.oddCells);
         for (const std::int16_t direction : c.directions) {
-            ShiftPuzzle(board, direction);
+            ShiftPuzzle(board, static_cast<ShiftDirection>(direction));
         }
         EXPECT_EQ(RowsOf(board), c.expected) << c.name;
         EXPECT_EQ(board.category, "Kept") << c.name;

@@ -325,7 +325,7 @@ TEST_F(BoardKeysTest, AlignAllRewritesEveryRow) {
     for (const Command& command : commands) {
         SCOPED_TRACE(command.name);
         showRows({"  CAT       ", "    GOOD LUCK ", "  HI          ", "        DOG "});
-        window.action(command.name)->trigger();
+        action(command.name)->trigger();
         EXPECT_EQ(rows(), command.rows);
         EXPECT_EQ(QApplication::focusWidget(), cell(7));
     }
@@ -372,9 +372,9 @@ TEST_F(BoardKeysTest, EveryMenuShortcutWinsOverTheCellsAndTheCategoryBox) {
     QApplication::clipboard()->setText("clip");
     for (const Shortcut& shortcut : shortcuts) {
         // Only the routing is under test: the commands themselves stay disconnected.
-        QAction* action = window.action(shortcut.name);
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QSignalSpy triggered(action, &QAction::triggered);
+        QAction* item = action(shortcut.name);
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(item, &QAction::triggered);
         for (QLineEdit* editor : {cell(16), box}) {
             SCOPED_TRACE(shortcut.name + (" in " + editor->objectName().toStdString()));
             const QString before = editor->text();

@@ -42,9 +42,7 @@ protected:
     // Saves with Ctrl+S and reads the puzzle back from the file, as another run of the editor would.
     PuzzleRecord savedPuzzle(std::int16_t number) {
         press(Qt::Key_S, Qt::ControlModifier);
-        PuzzleDatabase saved;
-        EXPECT_TRUE(LoadDatabase(saved, app.database().DatabasePath, dialogs));
-        return saved.Puzzles(number);
+        return savedDatabase(app.database().DatabasePath).Puzzles(number);
     }
 
     // Shows another puzzle and this one again, from memory.
@@ -195,7 +193,7 @@ TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheDatabaseCannotHold) 
     QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9mega 2"));
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2")); // digits and lower case as pasted
-    EXPECT_EQ(window.action("mnuEditUndo")->text(), "U&ndo Paste");
+    EXPECT_EQ(action("mnuEditUndo")->text(), "U&ndo Paste");
 
     // Not limited while pasting; cut to 15 characters when stored.
     QApplication::clipboard()->setText("abcdefghij");

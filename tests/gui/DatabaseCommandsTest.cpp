@@ -1,7 +1,7 @@
 #include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "WindowTest.h"
-#include "app/TextBytes.h"
+#include "app/shell/TextBytes.h"
 #include "database/DatabaseFiles.h"
 #include "database/FileAccess.h"
 #include "text/Windows1252.h"
@@ -24,7 +24,7 @@ using quorbix::testing::PdbFixture;
 using quorbix::testing::ReadBytes;
 using quorbix::testing::WriteBytes;
 
-const std::string kFilter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
+const QString kFilter = QStringLiteral("Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*");
 const std::string kTitlePrompt =
     "Please enter the name for this set of puzzles.  This name will be shown on the Palm's \"Info\" (or "
     "\"Memory\") display in the Applications program.  Names may be up to 31 characters in length.  Anything "
@@ -78,7 +78,7 @@ struct WindowState {
 
 class DatabaseCommandsTest : public quorbix::testing::WindowTest {
 protected:
-    void run(const char* menuItem) { window.action(menuItem)->trigger(); }
+    void run(const char* menuItem) { action(menuItem)->trigger(); }
 
     void openWithCommand(const std::string& path) {
         dialogs.choose(path);
@@ -118,7 +118,7 @@ protected:
                 scroll->minimum(),
                 scroll->maximum(),
                 scroll->value(),
-                window.action("mnuFileSave")->isEnabled()};
+                action("mnuFileSave")->isEnabled()};
     }
 
     void expectUnchanged(const WindowState& before) const {
@@ -161,7 +161,7 @@ protected:
     }
 
     // A message box call; its text is checked when one is given.
-    void expectCall(std::size_t index, int style, const std::string& title,
+    void expectCall(std::size_t index, MsgBoxStyle style, const std::string& title,
                     const std::string& text = {}) const {
         ASSERT_LT(index, dialogs.calls().size());
         const DialogCall& call = dialogs.calls()[index];
@@ -197,7 +197,7 @@ TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven) {
         EXPECT_EQ(setup.FilterIndex, 1);
         EXPECT_TRUE(setup.MayNameNewFile);
         // First where the dialog was last, later where the open database lives.
-        EXPECT_EQ(setup.InitialFolder, i == 0 ? "" : folder.path().string());
+        EXPECT_EQ(setup.InitialFolder.toStdString(), i == 0 ? "" : folder.path().string());
         const DialogCall& prompt = dialogs.calls()[1];
         EXPECT_EQ(prompt.kind, DialogCall::Kind::InputBox);
         EXPECT_EQ(prompt.text, kTitlePrompt);
@@ -211,7 +211,7 @@ TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven) {
         expectShown(1, 1);
         EXPECT_TRUE(window.readBoard() == Board::blank());
         expectScrollBar(1, 1, 1);
-        EXPECT_TRUE(window.action("mnuFileSave")->isEnabled());
+        EXPECT_TRUE(action("mnuFileSave")->isEnabled());
         EXPECT_TRUE(cell(0)->isEnabled());
         EXPECT_EQ(window.focusWidget(), cell(0));
     }
@@ -238,7 +238,7 @@ TEST_F(DatabaseCommandsTest, NewDropsTheOpenDatabaseWithoutSavingIt) {
 struct OverwriteCase {
     const char* name;
     bool openDatabasesOwnFile;
-    int answer;
+    MsgBoxAnswer answer;
 };
 
 class NewOverExistingFile : public DatabaseCommandsTest,
@@ -386,14 +386,14 @@ TEST_F(DatabaseCommandsTest, OpenShowsPuzzleOneAfterSavingTheDatabaseOpenSoFar) 
     EXPECT_EQ(setup.Filter, kFilter);
     EXPECT_EQ(setup.FilterIndex, 1);
     EXPECT_FALSE(setup.MayNameNewFile);
-    EXPECT_EQ(setup.InitialFolder, "");
+    EXPECT_EQ(setup.InitialFolder.toStdString(), "");
     EXPECT_EQ(ReadBytes(three), threeBytes);
     EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
     expectShown(1, 3);
     expectScrollBar(1, 3, 1);
     EXPECT_EQ(row(1), "    HELLO     ");
     EXPECT_EQ(window.txtCategory()->text(), "Greeting");
-    EXPECT_TRUE(window.action("mnuEditAdd")->isEnabled());
+    EXPECT_TRUE(action("mnuEditAdd")->isEnabled());
 
     // Puzzle 3 of 3 on the board, completed; the next database has one puzzle, so the range moves the value.
     showAndEdit(3, 0, "Q");
@@ -405,7 +405,7 @@ TEST_F(DatabaseCommandsTest, OpenShowsPuzzleOneAfterSavingTheDatabaseOpenSoFar) 
     openWithCommand(one);
 
     EXPECT_EQ(dialogs.calls().size(), 1u); // the completed database is saved without a warning
-    EXPECT_EQ(dialogs.calls()[0].fileSetup.InitialFolder, folder.path().string());
+    EXPECT_EQ(dialogs.calls()[0].fileSetup.InitialFolder.toStdString(), folder.path().string());
     const DecodedDatabase saved = readBack(three);
     ASSERT_EQ(saved.puzzles.size(), 3u);
     EXPECT_EQ(saved.puzzles[2].Row1.view(), "*q           * ");
@@ -574,7 +574,7 @@ TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeep
     EXPECT_EQ(setup.Filter, kFilter);
     EXPECT_EQ(setup.FilterIndex, 1);
     EXPECT_TRUE(setup.MayNameNewFile);
-    EXPECT_EQ(setup.InitialFolder, folder.path().string());
+    EXPECT_EQ(setup.InitialFolder.toStdString(), folder.path().string());
     expectCall(1, MsgBoxStyle::Exclamation, "Warning");
     EXPECT_NE(dialogs.calls()[1].text.find("\"" + copy + "\""), std::string::npos) << "names the new file";
     expectCall(2, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
@@ -593,7 +593,7 @@ TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeep
     dialogs.clearCalls();
     dialogs.choose("");
     run("mnuFileSaveAs");
-    EXPECT_EQ(dialogs.lastCall().fileSetup.InitialFolder, folder.file("elsewhere"));
+    EXPECT_EQ(dialogs.lastCall().fileSetup.InitialFolder.toStdString(), folder.file("elsewhere"));
 }
 
 struct SaveAsRefusedCase {

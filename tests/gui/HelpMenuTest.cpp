@@ -1,9 +1,9 @@
 #include "BrowserCatcher.h"
 #include "WindowTest.h"
-#include "app/AboutPictures.h"
-#include "app/WebAddresses.h"
-#include "app/frmAbout.h"
-#include "app/frmAboutQuorbix.h"
+#include "app/help/AboutPictures.h"
+#include "app/help/WebAddresses.h"
+#include "app/help/frmAbout.h"
+#include "app/help/frmAboutQuorbix.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +124,7 @@ protected:
     // An open database, so that the cells take the focus.
     void openThreePuzzles() {
         dialogs.choose(copyFixture("three-puzzles.pdb"));
-        window.action("mnuFileOpen")->trigger();
+        action("mnuFileOpen")->trigger();
         ASSERT_EQ(window.CurrentPuzzle(), 1);
         dialogs.clearCalls();
     }
@@ -194,11 +194,11 @@ protected:
 };
 
 TEST_F(HelpMenuTest, HelpAsksAndOpensTheHelpPageOnlyOnYes) {
-    for (const int answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
-        SCOPED_TRACE(answer);
+    for (const MsgBoxAnswer answer : {MsgBoxAnswer::No, MsgBoxAnswer::Yes}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         dialogs.clearCalls();
         dialogs.answer(answer);
-        window.action("mnuHelpHelp")->trigger();
+        action("mnuHelpHelp")->trigger();
 
         ASSERT_EQ(dialogs.calls().size(), 1u);
         EXPECT_EQ(dialogs.lastCall().kind, DialogCall::Kind::MsgBox);
@@ -254,7 +254,7 @@ TEST_F(HelpMenuTest, EachAboutBoxIsMadeAfreshLaidOutAndCentredEveryTime) {
                 QTest::keyClick(&box, Qt::Key_Escape);
             },
             &first);
-        window.action(c.menuItem)->trigger();
+        action(c.menuItem)->trigger();
         EXPECT_TRUE(first.isNull()) << "a closed box is gone";
 
         whenBoxShown(
@@ -267,7 +267,7 @@ TEST_F(HelpMenuTest, EachAboutBoxIsMadeAfreshLaidOutAndCentredEveryTime) {
                 box.close(); // the close box ends it as OK does
             },
             &second);
-        window.action(c.menuItem)->trigger();
+        action(c.menuItem)->trigger();
         EXPECT_TRUE(second.isNull());
         EXPECT_TRUE(dialogs.calls().empty());
     }
@@ -289,7 +289,7 @@ TEST_F(HelpMenuTest, LinkAsksTheSameQuestionInBothBoxesAndOpensTheProductPageOnl
             QTest::keyClick(&box, Qt::Key_Return); // OK is the default button
         });
         const std::size_t openedBefore = browser.opened().size();
-        window.action(c.menuItem)->trigger();
+        action(c.menuItem)->trigger();
 
         EXPECT_EQ(openedAfterNo.size(), openedBefore);
         ASSERT_EQ(browser.opened().size(), openedBefore + 1);
@@ -339,7 +339,7 @@ TEST_F(HelpMenuTest, MainWindowTakesNoInputWhileABoxIsShownAndIsUnchangedAfterOK
     EXPECT_EQ(window.CurrentPuzzle(), 1);
     EXPECT_EQ(window.windowTitle(), caption);
     EXPECT_EQ(window.frameGeometry(), place);
-    EXPECT_TRUE(window.action("mnuEditAdd")->isEnabled());
+    EXPECT_TRUE(action("mnuEditAdd")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), cell(5));
 }
 
@@ -371,8 +371,8 @@ TEST_F(HelpMenuTest, AboutBoxLinksTakeThePalettesLinkColour) {
         palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
         palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
         palette.setColor(QPalette::Link, linkColour);
-        frmAbout editorBox(window);
-        frmAboutQuorbix gameBox(window);
+        frmAbout editorBox(window, app);
+        frmAboutQuorbix gameBox(window, app);
         for (QDialog* box : std::initializer_list<QDialog*>{&editorBox, &gameBox}) {
             SCOPED_TRACE(box->objectName().toStdString() + " " + linkColour.name().toStdString());
             box->setPalette(palette);

@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
 
     window.ShowPuzzle(0, false); // no puzzle to show: still nothing to edit
     EXPECT_FALSE(cell(0)->isEnabled());
-    EXPECT_FALSE(window.action("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(action("mnuFileSave")->isEnabled());
 }
 
 TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, FirstShownPuzzleFillsTheBoardAndEnablesEditing) {
         EXPECT_TRUE(cell(i)->isEnabled()) << i;
     }
     for (const char* name : kEditingCommandNames) {
-        EXPECT_TRUE(window.action(name)->isEnabled()) << name;
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
 
@@ -450,7 +450,7 @@ TEST_F(MainWindowTest, ExitAnsweredNoKeepsWindowBoardDatabaseAndFile) {
     const Board board = window.readBoard();
     const PuzzleStore puzzles = app.database().Puzzles;
 
-    for (QAction* exit : {static_cast<QAction*>(nullptr), window.action("mnuFileExit")}) {
+    for (QAction* exit : {static_cast<QAction*>(nullptr), action("mnuFileExit")}) {
         dialogs.clearCalls();
         dialogs.answer(MsgBoxAnswer::No);
         if (exit != nullptr) {
@@ -484,8 +484,7 @@ TEST_F(MainWindowTest, ExitAnsweredYesStoresTheBoardSavesAndEnds) {
     // Puzzle 3 is blank: the save warning comes first, and the program still ends.
     ASSERT_EQ(dialogs.calls().size(), 2u);
     EXPECT_EQ(dialogs.calls()[1].title, "Warning");
-    PuzzleDatabase saved;
-    ASSERT_TRUE(LoadDatabase(saved, path, dialogs));
+    const PuzzleDatabase saved = savedDatabase(path);
     EXPECT_EQ(saved.Puzzles(1).Row1.view(), "*q           * ");
 }
 
@@ -501,7 +500,7 @@ class ExitAfterAFailedSave : public MainWindowTest {
 protected:
     void SetUp() override {
         openFixture("three-puzzles.pdb");
-        app.database().DatabasePath = folder.file("no-such-folder/three-puzzles.pdb");
+        app.document().setPath(folder.file("no-such-folder/three-puzzles.pdb"));
         cell(0)->setText("Q");
     }
 
@@ -567,8 +566,7 @@ TEST_F(ExitAfterAFailedSave, SaveAsKeepsTheWorkInAnotherFileAndEnds) {
     EXPECT_EQ(calls[10].kind, DialogCall::Kind::ShowOpen);
     EXPECT_EQ(calls[11].title, "Warning"); // puzzle 3 is blank, wherever it is saved
     EXPECT_EQ(app.database().DatabasePath, kept);
-    PuzzleDatabase saved;
-    ASSERT_TRUE(LoadDatabase(saved, kept, dialogs));
+    const PuzzleDatabase saved = savedDatabase(kept);
     EXPECT_EQ(saved.Puzzles(1).Row1.view(), "*q           * ");
     EXPECT_EQ(saved.puzzleCount(), 3);
 }

@@ -1,7 +1,7 @@
 // The other ways of naming a database to open: the command line and a file dropped on the window.
 // Both open as the Open command does once its dialog has given a path.
 
-#include "app/CommandLine.h"
+#include "app/shell/CommandLine.h"
 #include "database/DatabaseFiles.h"
 #include "WindowTest.h"
 
@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(window.windowTitle(), "Editing - Three Puzzles");
         EXPECT_EQ(window.CurrentPuzzle(), 1);
         EXPECT_EQ(row(1), "    HELLO     ");
-        EXPECT_TRUE(window.action("mnuFileSave")->isEnabled());
+        EXPECT_TRUE(action("mnuFileSave")->isEnabled());
     }
 
     void expectNothingOpen() {
@@ -68,7 +68,7 @@ TEST_F(OpeningFilesTest, CommandLineNamesAtMostOneFileMadeAbsolute) {
 TEST_F(OpeningFilesTest, FileFromTheCommandLineOpensOnceTheWindowIsShown) {
     const std::string path = copyFixture("three-puzzles.pdb");
     window.show();
-    openWhenShown(window, QString::fromStdString(path));
+    window.databaseCommands().openWhenShown(QString::fromStdString(path));
     expectNothingOpen(); // not before the event loop runs
     runQueued();
     expectOpen(path);
@@ -79,14 +79,14 @@ TEST_F(OpeningFilesTest, RejectedFileFromTheCommandLineIsExplainedAndNothingIsOp
     for (const std::string& path : {copyFixture("other-palm-database.pdb"), folder.file("absent.pdb")}) {
         SCOPED_TRACE(path);
         dialogs.clearCalls();
-        openWhenShown(window, QString::fromStdString(path));
+        window.databaseCommands().openWhenShown(QString::fromStdString(path));
         runQueued();
         ASSERT_EQ(dialogs.calls().size(), 1u);
         EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Critical);
         EXPECT_EQ(dialogs.lastCall().title, "Notice");
         expectNothingOpen();
     }
-    openWhenShown(window, QString());
+    window.databaseCommands().openWhenShown(QString());
     runQueued();
     expectNothingOpen();
 }
@@ -114,7 +114,7 @@ TEST_F(OpeningFilesTest, DroppedFileOpensAfterTheBoardIsStoredAndTheOpenDatabase
 
 TEST_F(OpeningFilesTest, DroppedPuzzleListAsksToBeImportedIntoTheOpenDatabase) {
     const std::string database = copyFixture("three-puzzles.pdb");
-    openDatabaseFile(window, database);
+    window.databaseCommands().openFile(database);
     const std::string list = folder.file("list.csv");
     std::ofstream(list, std::ios::binary) << "category,phrase\r\nGreeting,HELLO WORLD\r\n";
     dialogs.answer(MsgBoxAnswer::Yes);

@@ -1,7 +1,7 @@
 // Lay Out Phrase: the prompt and what it offers, the board it leaves, and the phrases it turns away.
 
 #include "BoardTest.h"
-#include "app/MainMenu.h"
+#include "app/window/MainMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,7 @@ class PhraseLayoutTest : public testing::BoardTest {
 protected:
     void layOut(const std::string& typed) {
         dialogs.type(typed);
-        window.action("mnuEditLayout")->trigger();
+        action("mnuEditLayout")->trigger();
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(PhraseLayoutTest, OffersThePhraseOnTheBoardFoldedIntoOneLine) {
     window.ClearBoard();
     layOut("");
     EXPECT_EQ(dialogs.lastCall().defaultText, "");
-    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(action("mnuEditUndo")->isEnabled());
 }
 
 TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndOfferedAgainAsTyped) {
@@ -79,7 +79,7 @@ TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndOfferedAgainAsT
         SCOPED_TRACE(c.typed);
         dialogs.clearCalls();
         dialogs.type(c.typed).type(""); // the second prompt is cancelled
-        window.action("mnuEditLayout")->trigger();
+        action("mnuEditLayout")->trigger();
         ASSERT_EQ(dialogs.calls().size(), 3u);
         const DialogCall& told = dialogs.calls()[1];
         EXPECT_EQ(told.kind, DialogCall::Kind::MsgBox);
@@ -93,12 +93,12 @@ TEST_F(PhraseLayoutTest, APhraseThatCannotBeLaidOutIsExplainedAndOfferedAgainAsT
         EXPECT_EQ(window.readBoard(), board);
         expectCurrent(20);
     }
-    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(action("mnuEditUndo")->isEnabled());
 
     // Mended the second time, the phrase is laid out.
     dialogs.clearCalls();
     dialogs.type("Route 66").type("Route sixty six");
-    window.action("mnuEditLayout")->trigger();
+    action("mnuEditLayout")->trigger();
     EXPECT_EQ(dialogs.calls().size(), 3u);
     EXPECT_EQ(rows(), (Rows{"            ", "    ROUTE     ", "  SIXTY SIX   ", "            "}));
 }
@@ -123,17 +123,21 @@ TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUnd
             }
         });
     }
-    EXPECT_FALSE(window.action("mnuEditLayout")->isEnabled());
-    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
-    EXPECT_FALSE(window.action("mnuEditRedo")->isEnabled());
+    EXPECT_FALSE(action("mnuEditLayout")->isEnabled());
+    EXPECT_FALSE(action("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(action("mnuEditRedo")->isEnabled());
 
     openFixture("three-puzzles.pdb");
 
-    std::vector<QString> expected(kEditingCommands.begin(), kEditingCommands.end());
-    expected.insert(expected.end(), kLaterEditingCommands.begin(), kLaterEditingCommands.end());
+    // The thirteen the editor always had, in their order, then those added since.
+    const std::vector<QString> expected = {
+        "mnuFileSave",   "mnuEditAdd",    "mnuEditDelete",   "mnuEditShiftUp",    "mnuEditShiftDown",
+        "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",  "mnuEditCenter",
+        "mnuEditRight",  "mnuEditClear",  "mnuEditTitle",    "mnuEditLayout",     "mnuFileSaveAs",
+        "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo"};
     EXPECT_EQ(enabled, expected);
-    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled()); // nothing done yet
-    EXPECT_FALSE(window.action("mnuEditRedo")->isEnabled());
+    EXPECT_FALSE(action("mnuEditUndo")->isEnabled()); // nothing done yet
+    EXPECT_FALSE(action("mnuEditRedo")->isEnabled());
 }
 
 } // namespace

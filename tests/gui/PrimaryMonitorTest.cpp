@@ -77,7 +77,7 @@ TEST_F(PrimaryMonitorTest, EachAboutBoxIsCentredOnThePrimary) {
             EXPECT_EQ(box->screen(), QGuiApplication::primaryScreen());
             box->reject();
         });
-        window.action(menuItem)->trigger();
+        action(menuItem)->trigger();
         EXPECT_TRUE(seen);
     }
 }

@@ -4,8 +4,8 @@
 #include "BoardTest.h"
 #include "PdbFixture.h"
 
-#include "app/EditorSettings.h"
-#include "app/frmPuzzleList.h"
+#include "app/shell/EditorSettings.h"
+#include "app/puzzlelist/frmPuzzleList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +58,7 @@ protected:
         fixture.puzzles = kPuzzles;
         path = folder.file("six.pdb");
         testing::WriteBytes(path, fixture.bytes());
-        openDatabaseFile(window, path);
+        window.databaseCommands().openFile(path);
         ASSERT_EQ(window.CurrentPuzzle(), 1);
         showActive();
     }
@@ -292,7 +292,7 @@ TEST_F(PuzzleListTest, AddDeleteTitleOpenAndNewRefreshIt) {
     window.hscPuzzle()->setValue(1);
     EXPECT_EQ(currentNumber(list), 1);
     dialogs.answer(MsgBoxAnswer::Yes);
-    window.action("mnuEditDelete")->trigger();
+    action("mnuEditDelete")->trigger();
     const QStringList afterDelete = rowsShown(list);
     ASSERT_EQ(afterDelete.size(), 6);
     EXPECT_EQ(afterDelete[0], "1|||blank, no category");
@@ -301,18 +301,18 @@ TEST_F(PuzzleListTest, AddDeleteTitleOpenAndNewRefreshIt) {
               "6 puzzles: 2 blank, 3 without a category, 1 with characters the keys cannot type");
 
     dialogs.choose(copyFixture("three-puzzles.pdb"));
-    window.action("mnuFileOpen")->trigger();
+    action("mnuFileOpen")->trigger();
     EXPECT_EQ(rowsShown(list), (QStringList{"1|HELLO WORLD|Greeting|", "2|THE CAT SAT ON THE MAT|Phrase|",
                                             "3|||blank, no category"}));
     EXPECT_EQ(list.windowTitle(), "Puzzle List - Three Puzzles");
     EXPECT_EQ(currentNumber(list), 1);
 
     dialogs.type("Moon Book");
-    window.action("mnuEditTitle")->trigger();
+    action("mnuEditTitle")->trigger();
     EXPECT_EQ(list.windowTitle(), "Puzzle List - Moon Book");
 
     dialogs.choose(folder.file("new.pdb")).type("Fresh");
-    window.action("mnuFileNew")->trigger();
+    action("mnuFileNew")->trigger();
     EXPECT_EQ(rowsShown(list), QStringList{"1|||blank, no category"});
     EXPECT_EQ(list.lblSummary()->text(), "1 puzzle: 1 blank, 1 without a category");
     EXPECT_EQ(list.windowTitle(), "Puzzle List - Fresh");

@@ -27,7 +27,7 @@ protected:
 
     void import(const std::string& path) {
         dialogs.choose(path);
-        window.action("mnuFileImport")->trigger();
+        action("mnuFileImport")->trigger();
     }
 
     // The board's rows without their outer spaces, then the category.
@@ -61,7 +61,7 @@ TEST_F(PuzzleTransferTest, EachFormatIsLaidOutAfterTheLastPuzzleAndTheFirstOneSh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string database = copyFixture("three-puzzles.pdb", std::string(c.name) + ".pdb");
-        openDatabaseFile(window, database);
+        window.databaseCommands().openFile(database);
         const auto before = ReadBytes(database);
         dialogs.clearCalls();
         dialogs.answer(MsgBoxAnswer::Yes);
@@ -72,7 +72,7 @@ TEST_F(PuzzleTransferTest, EachFormatIsLaidOutAfterTheLastPuzzleAndTheFirstOneSh
         const FileDialogSetup& setup = dialogs.calls()[0].fileSetup;
         EXPECT_EQ(setup.DialogTitle, "Import Puzzles");
         EXPECT_EQ(setup.Filter, "Puzzle Lists (*.csv *.txt *.json)|*.csv;*.txt;*.json|All Files (*.*)|*.*");
-        EXPECT_EQ(setup.InitialFolder, folder.path().string()) << "where the database lives";
+        EXPECT_EQ(setup.InitialFolder.toStdString(), folder.path().string()) << "where the database lives";
         EXPECT_EQ(dialogs.lastCall().text, "Import 2 puzzles from \"" + std::string(c.name) + "\"?");
         EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Question);
         EXPECT_EQ(app.database().puzzleCount(), 5);
@@ -132,7 +132,7 @@ TEST_F(PuzzleTransferTest, AListThatWouldPassTheLimitIsRefusedWhole) {
         250, FixturePuzzle{"*   word     *", "              ", "              ", "*            *", "Thing"});
     const std::string path = folder.file("many.pdb");
     WriteBytes(path, many.bytes());
-    openDatabaseFile(window, path);
+    window.databaseCommands().openFile(path);
     ASSERT_EQ(app.database().puzzleCount(), 250);
 
     import(writeText("five.txt", "A\tONE\nB\tTWO\nC\tTHREE\nD\tFOUR\nE\tFIVE\n"));
@@ -148,7 +148,7 @@ TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst)
     // The blank third puzzle has no line in the text format, so nothing is written.
     const std::string refused = folder.file("export.txt");
     dialogs.choose(refused);
-    window.action("mnuFileExport")->trigger();
+    action("mnuFileExport")->trigger();
     EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
     EXPECT_EQ(dialogs.lastCall().text,
               "The puzzles were not exported: puzzle 3 has no phrase, so its line would not "
@@ -161,14 +161,14 @@ TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst)
         dialogs.clearCalls();
         dialogs.choose(path);
 
-        window.action("mnuFileExport")->trigger();
+        action("mnuFileExport")->trigger();
 
         ASSERT_EQ(dialogs.calls().size(), 2u);
         const FileDialogSetup& setup = dialogs.calls()[0].fileSetup;
         EXPECT_EQ(setup.DialogTitle, "Export Puzzles");
         EXPECT_TRUE(setup.MayNameNewFile);
         EXPECT_TRUE(setup.AddsFilterExtension);
-        EXPECT_EQ(setup.InitialFolder, folder.path().string());
+        EXPECT_EQ(setup.InitialFolder.toStdString(), folder.path().string());
         EXPECT_EQ(dialogs.lastCall().text,
                   "Exported 3 puzzles to \"" + std::filesystem::path(path).filename().string() + "\".");
         const auto written = ReadBytes(path);
@@ -179,7 +179,7 @@ TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst)
     cell(0)->setText("Q");
     const std::string edited = folder.file("edited.csv");
     dialogs.choose(edited);
-    window.action("mnuFileExport")->trigger();
+    action("mnuFileExport")->trigger();
     const auto written = ReadBytes(edited);
     EXPECT_NE(std::string(written.begin(), written.end()).find('Q'), std::string::npos);
 }
@@ -188,23 +188,23 @@ TEST_F(PuzzleTransferTest, ExportAsksBeforeReplacingAndNeedsANameThatSaysTheForm
     openFixture("three-puzzles.pdb");
     const std::string existing = writeText("old.csv", "kept");
     dialogs.choose(existing).answer(MsgBoxAnswer::No);
-    window.action("mnuFileExport")->trigger();
+    action("mnuFileExport")->trigger();
     EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::QuestionDefaultNo);
     EXPECT_EQ(ReadBytes(existing), (std::vector<std::uint8_t>{'k', 'e', 'p', 't'}));
 
     const std::string unnamed = folder.file("puzzles.doc");
     dialogs.choose(unnamed);
-    window.action("mnuFileExport")->trigger();
+    action("mnuFileExport")->trigger();
     EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(unnamed));
 }
 
 TEST_F(PuzzleTransferTest, ImportAndExportWaitForAnOpenDatabase) {
-    EXPECT_FALSE(window.action("mnuFileImport")->isEnabled());
-    EXPECT_FALSE(window.action("mnuFileExport")->isEnabled());
+    EXPECT_FALSE(action("mnuFileImport")->isEnabled());
+    EXPECT_FALSE(action("mnuFileExport")->isEnabled());
     openFixture("three-puzzles.pdb");
-    EXPECT_TRUE(window.action("mnuFileImport")->isEnabled());
-    EXPECT_TRUE(window.action("mnuFileExport")->isEnabled());
+    EXPECT_TRUE(action("mnuFileImport")->isEnabled());
+    EXPECT_TRUE(action("mnuFileExport")->isEnabled());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "app/QtUserDialogs.h"
+#include "app/dialogs/QtUserDialogs.h"
+#include "app/shell/EditorSettings.h"
 #include "ModalDialogs.h"
 #include "TempFolder.h"
 
@@ -41,12 +42,17 @@ class OwnSettings {
 public:
     QtUserDialogs& dialogs() { return *m_dialogs; }
     // As the editor's next run would find them.
-    void restart() { m_dialogs = std::make_unique<QtUserDialogs>(settingsFile()); }
+    void restart() {
+        m_dialogs.reset();
+        m_settings = std::make_unique<EditorSettings>(settingsFile());
+        m_dialogs = std::make_unique<QtUserDialogs>(*m_settings);
+    }
 
 private:
     QString settingsFile() const { return QString::fromStdString(m_folder.file("settings.ini")); }
     testing::TempFolder m_folder;
-    std::unique_ptr<QtUserDialogs> m_dialogs = std::make_unique<QtUserDialogs>(settingsFile());
+    std::unique_ptr<EditorSettings> m_settings = std::make_unique<EditorSettings>(settingsFile());
+    std::unique_ptr<QtUserDialogs> m_dialogs = std::make_unique<QtUserDialogs>(*m_settings);
 };
 
 TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault) {
@@ -64,7 +70,7 @@ TEST(QtUserDialogsTest, MessageBoxStylesGiveTheirIconButtonsAndDefault) {
              {292, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
          }) {
         QMessageBox box;
-        setUpMessageBox(box, "First line.\r\n\r\nSecond <b>line</b>.", c.style, "Title");
+        setUpMessageBox(box, "First line.\r\n\r\nSecond <b>line</b>.", static_cast<MsgBoxStyle>(c.style), "Title");
         EXPECT_EQ(box.icon(), c.icon) << c.style;
         EXPECT_EQ(box.standardButtons(), c.buttons) << c.style;
         EXPECT_EQ(box.defaultButton(), box.button(c.defaultButton)) << c.style;
@@ -88,10 +94,12 @@ TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose) {
                                            {64, Qt::Key_Return, 1},
                                            {16, Qt::Key_Escape, 1}}) {
         whenShown<QMessageBox>([key = c.key](QMessageBox& box) { QTest::keyClick(&box, key); });
-        EXPECT_EQ(dialogs.MsgBox("Text", c.style, "Title"), c.answer) << c.style << " key " << c.key;
+        EXPECT_EQ(dialogs.MsgBox("Text", static_cast<MsgBoxStyle>(c.style), "Title"),
+                  static_cast<MsgBoxAnswer>(c.answer))
+            << c.style << " key " << c.key;
     }
     whenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-    EXPECT_EQ(dialogs.MsgBox("Text", 292, "Title"), 6);
+    EXPECT_EQ(dialogs.MsgBox("Text", MsgBoxStyle::QuestionDefaultNo, "Title"), MsgBoxAnswer::Yes);
 }
 
 TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled) {
@@ -105,8 +113,9 @@ TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled) {
         dialog.accept();
     });
     EXPECT_EQ(
-        dialogs.InputBox("Please enter the name.\r\nSecond line.", "Edit Database Title", "Caf\xC3\xA9"),
-        "  Mots crois\xC3\xA9s");
+        dialogs.InputBox("Please enter the name.\r\nSecond line.", "Edit Database Title",
+                         QString::fromUtf8("Caf\xC3\xA9")),
+        QString::fromUtf8("  Mots crois\xC3\xA9s"));
 
     whenShown<QInputDialog>([](QInputDialog& dialog) {
         dialog.setTextValue("typed, then cancelled");
@@ -125,7 +134,7 @@ TEST(QtUserDialogsTest, FileDialogOffersTheFiltersAndTheRightKindOfChoice) {
     setup.DialogTitle = "Create New Puzzle Database";
     setup.Filter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
     setup.FilterIndex = 2;
-    setup.InitialFolder = folder.path().string();
+    setup.InitialFolder = QString::fromStdString(folder.path().string());
     setup.MayNameNewFile = true;
 
     QFileDialog newFile;
@@ -153,7 +162,7 @@ TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled) {
     FileDialogSetup setup;
     setup.DialogTitle = "Open Existing Puzzle Database";
     setup.Filter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
-    setup.InitialFolder = folder.path().string();
+    setup.InitialFolder = QString::fromStdString(folder.path().string());
 
     OwnSettings settings;
     QtUserDialogs& dialogs = settings.dialogs();
@@ -161,14 +170,14 @@ TEST(QtUserDialogsTest, ShowOpenReturnsTheChosenPathOrNothingWhenCancelled) {
         dialog.selectFile(QString::fromStdString(chosen));
         static_cast<QDialog&>(dialog).accept(); // as the Open button does
     });
-    EXPECT_EQ(dialogs.ShowOpen(setup), chosen);
+    EXPECT_EQ(dialogs.ShowOpen(setup).toStdString(), chosen);
 
     whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogs.ShowOpen(setup), "");
 }
 
 TEST(QtUserDialogsTest, QuestionWithItsOwnAnswersShowsThemInOrderAndTellsWhichWasChosen) {
-    const std::vector<std::string> answers = {"Save &As...", "E&xit Anyway", "Cancel"};
+    const QStringList answers = {"Save &As...", "E&xit Anyway", "Cancel"};
     QMessageBox box;
     setUpChoiceBox(box, "Could not.\r\nWhat now?", "Exit", answers);
     EXPECT_EQ(box.icon(), QMessageBox::Question);
@@ -186,7 +195,7 @@ TEST(QtUserDialogsTest, QuestionWithItsOwnAnswersShowsThemInOrderAndTellsWhichWa
     OwnSettings settings;
     struct Case {
         std::function<void(QMessageBox&)> act;
-        std::size_t answer;
+        int answer;
     };
     const auto click = [](const QString& caption) {
         return [caption](QMessageBox& shown) {
@@ -213,7 +222,7 @@ TEST(QtUserDialogsTest, InputBoxShowsAWholeBoardOfTextWithoutScrolling) {
     const QString phrase =
         QStringLiteral("WHEN IN ROME DO AS THE ROMANS DO, MIND YOUR MANNERS!"); // 52 characters
     QInputDialog dialog;
-    setUpInputBox(dialog, "Type the puzzle's phrase.", "Lay Out Phrase", phrase.toStdString());
+    setUpInputBox(dialog, "Type the puzzle's phrase.", "Lay Out Phrase", phrase);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* field = dialog.findChild<QLineEdit*>();
@@ -255,7 +264,7 @@ TEST(QtUserDialogsTest, FileDialogShowsItsColumnsInFullAndRemembersItsSizeAndFol
     FileDialogSetup setup;
     setup.DialogTitle = "Open Existing Puzzle Database";
     setup.Filter = "Palm Databases (*.pdb)|*.pdb|All Files (*.*)|*.*";
-    setup.InitialFolder = folder.path().string();
+    setup.InitialFolder = QString::fromStdString(folder.path().string());
     const QSize chosenSize(1000, 640);
 
     OwnSettings settings;
@@ -265,7 +274,7 @@ TEST(QtUserDialogsTest, FileDialogShowsItsColumnsInFullAndRemembersItsSizeAndFol
         dialog.resize(chosenSize);
         static_cast<QDialog&>(dialog).accept();
     });
-    EXPECT_EQ(settings.dialogs().ShowOpen(setup), chosen);
+    EXPECT_EQ(settings.dialogs().ShowOpen(setup).toStdString(), chosen);
 
     // The next run opens at the size left, and where the last file was chosen unless told otherwise.
     settings.restart();

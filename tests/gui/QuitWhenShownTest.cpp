@@ -1,4 +1,4 @@
-#include "app/QuitWhenShown.h"
+#include "app/shell/QuitWhenShown.h"
 
 #include <QApplication>
 #include <QEvent>

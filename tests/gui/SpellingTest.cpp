@@ -5,8 +5,8 @@
 #include "BoardTest.h"
 #include "PdbFixture.h"
 #include "SpellingSupport.h"
-#include "app/SpellingMarks.h"
-#include "app/frmPuzzleList.h"
+#include "app/spellcheck/SpellingMarks.h"
+#include "app/puzzlelist/frmPuzzleList.h"
 #include "board/BoardLayout.h"
 #include "cli/Commands.h"
 #include "spelling/PersonalWordList.h"
@@ -38,14 +38,13 @@ protected:
         BoardTest::SetUp();
         marks = window.findChild<SpellingMarks*>();
         ASSERT_NE(marks, nullptr);
-        marks->spelling().usePlaces(places());
+        app.spelling().usePlaces(places());
     }
 
-    // The system's dictionaries, and a word list and settings of the test's own.
+    // The system's dictionaries, and a word list of the test's own.
     SpellingPlaces
     places(std::vector<std::filesystem::path> dictionaryFolders = spelling::systemDictionaryFolders()) {
-        return {std::move(dictionaryFolders), folder.path() / "words.txt",
-                QString::fromStdString(folder.file("settings.ini"))};
+        return {std::move(dictionaryFolders), folder.path() / "words.txt"};
     }
 
     void blankBoard() { showRows({kBlankRows[0], kBlankRows[1], kBlankRows[2], kBlankRows[3]}); }
@@ -111,16 +110,16 @@ TEST_F(SpellingTest, MarksFollowEveryChangeOfTheCells) {
          },
          {{"QUI", 16, 18}}},
         {"typing into the gap", [&] { typeText(QStringLiteral("C")); }, {}},
-        {"Undo", [&] { window.action("mnuEditUndo")->trigger(); }, {{"QUI", 16, 18}}},
-        {"Undo again", [&] { window.action("mnuEditUndo")->trigger(); }, {{"QUIK", 16, 19}}},
-        {"Align Line Right", [&] { window.action("mnuEditLineRight")->trigger(); }, {{"QUIK", 18, 21}}},
-        {"Shift Puzzle Down", [&] { window.action("mnuEditShiftDown")->trigger(); }, {{"QUIK", 32, 35}}},
+        {"Undo", [&] { action("mnuEditUndo")->trigger(); }, {{"QUI", 16, 18}}},
+        {"Undo again", [&] { action("mnuEditUndo")->trigger(); }, {{"QUIK", 16, 19}}},
+        {"Align Line Right", [&] { action("mnuEditLineRight")->trigger(); }, {{"QUIK", 18, 21}}},
+        {"Shift Puzzle Down", [&] { action("mnuEditShiftDown")->trigger(); }, {{"QUIK", 32, 35}}},
         {"another puzzle", [&] { window.hscPuzzle()->setValue(2); }, {}},
         {"back again", [&] { window.hscPuzzle()->setValue(1); }, {{"QUIK", 32, 35}}},
         {"Lay Out Phrase",
          [&] {
              dialogs.type("A QUIK AND A ZORP");
-             window.action("mnuEditLayout")->trigger();
+             action("mnuEditLayout")->trigger();
          },
          {{"QUIK", 18, 21}, {"ZORP", 34, 37}}},
     };
@@ -149,9 +148,9 @@ TEST_F(SpellingTest, ASuggestionLaysTheCorrectedPhraseOutAsOneStep) {
     EXPECT_EQ(window.txtCategory()->text(), "Animals");
     EXPECT_EQ(marks->misspelledWords(), Words{});
 
-    window.action("mnuEditUndo")->trigger();
+    action("mnuEditUndo")->trigger();
     EXPECT_EQ(rows(), typed);
-    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled()) << "more than one step";
+    EXPECT_FALSE(action("mnuEditUndo")->isEnabled()) << "more than one step";
     EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 12, 15}}));
 }
 
@@ -161,7 +160,7 @@ TEST_F(SpellingTest, ASuggestionThatNoLongerFitsIsExplained) {
     const testing::Rows before = rows();
     choose(0, QStringLiteral("INTERNATIONAL"));
     EXPECT_EQ(rows(), before);
-    EXPECT_FALSE(window.action("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(action("mnuEditUndo")->isEnabled());
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.lastCall().title, "Spelling");
     EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
@@ -193,7 +192,7 @@ TEST_F(SpellingTest, IgnoringAWordLastsForThatDatabase) {
     EXPECT_EQ(marks->misspelledWords(), Words{});
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "words.txt"));
 
-    openDatabaseFile(window, copyFixture("three-puzzles.pdb", "other.pdb"));
+    window.databaseCommands().openFile(copyFixture("three-puzzles.pdb", "other.pdb"));
     dialogs.clearCalls();
     showRows({"THE QUIK    ", "              ", "              ", "            "});
     EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
@@ -234,7 +233,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
             qunsetenv("XDG_DATA_HOME");
         }
         qputenv("HOME", QByteArray::fromStdString(c.home));
-        userPlaces = SpellingPlaces::ForUser();
+        userPlaces = SpellingPlaces::forUser();
         EXPECT_EQ(userPlaces.personalWordList, spelling::personalWordListPath())
             << (c.dataHome ? c.dataHome : "no XDG_DATA_HOME");
         ASSERT_TRUE(userPlaces.personalWordList.string().starts_with(folder.path().string()));
@@ -244,9 +243,8 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
     fixture.puzzles = {{"*the quik fox*", "              ", "              ", "*            *", "Animals"}};
     const std::string path = folder.file("quik.pdb");
     testing::WriteBytes(path, fixture.bytes());
-    openDatabaseFile(window, path);
-    userPlaces.settingsFile = QString::fromStdString(folder.file("settings.ini"));
-    marks->spelling().usePlaces(userPlaces);
+    window.databaseCommands().openFile(path);
+    app.spelling().usePlaces(userPlaces);
     ASSERT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
 
     const auto check = [&] {
@@ -261,7 +259,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
     EXPECT_EQ(check(), 0);
 
     // Another window of the editor reads the word list afresh.
-    EditorSpelling later(userPlaces);
+    EditorSpelling later(userPlaces, app.settings());
     EXPECT_TRUE(later.accepts("QUIK", "elsewhere.pdb"));
 }
 
@@ -273,9 +271,9 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     std::filesystem::create_directories(dictionaries);
     std::ofstream(dictionaries / "xx_XX.aff") << "SET UTF-8\n";
     std::ofstream(dictionaries / "xx_XX.dic") << "1\nquik\n";
-    marks->spelling().usePlaces(places({dictionaries, english->affix.parent_path()}));
+    app.spelling().usePlaces(places({dictionaries, english->affix.parent_path()}));
     showRows({"THE QUIK    ", "              ", "              ", "            "});
-    EXPECT_EQ(marks->spelling().language(), "en_US");
+    EXPECT_EQ(app.spelling().language(), "en_US");
     EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
 
     auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
@@ -289,22 +287,21 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX"}));
 
     window.findChild<QAction*>(QStringLiteral("spellingLanguage_xx_XX"))->trigger();
-    EXPECT_EQ(marks->spelling().language(), "xx_XX");
+    EXPECT_EQ(app.spelling().language(), "xx_XX");
     EXPECT_EQ(marks->misspelledWords(), (Words{{"THE", 0, 2}}));
-    EXPECT_EQ(QSettings(QString::fromStdString(folder.file("settings.ini")), QSettings::IniFormat)
-                  .value(QStringLiteral("spelling/language")),
-              QStringLiteral("xx_XX"));
-    EXPECT_EQ(EditorSpelling(places({dictionaries, english->affix.parent_path()})).language(), "xx_XX");
+    EXPECT_EQ(app.settings().spellingLanguage(), "xx_XX");
+    EXPECT_EQ(EditorSpelling(places({dictionaries, english->affix.parent_path()}), app.settings()).language(),
+              "xx_XX");
     // A remembered language that is gone gives way to the default.
-    EXPECT_EQ(EditorSpelling(places({english->affix.parent_path()})).language(), "en_US");
+    EXPECT_EQ(EditorSpelling(places({english->affix.parent_path()}), app.settings()).language(), "en_US");
 }
 
 TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
     testing::TempFolder empty;
-    marks->spelling().usePlaces(places({empty.path()}));
+    app.spelling().usePlaces(places({empty.path()}));
     showRows({"THE QUIK    ", "              ", "              ", "            "});
     EXPECT_EQ(marks->misspelledWords(), Words{});
-    EXPECT_EQ(marks->spelling().language(), "");
+    EXPECT_EQ(app.spelling().language(), "");
     QMenu cellMenu;
     marks->addMenuEntries(cellMenu, 5);
     EXPECT_TRUE(cellMenu.actions().isEmpty());
@@ -321,7 +318,7 @@ TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
 
 TEST_F(SpellingTest, ThePuzzleListNamesMisspelledWordsAmongTheProblems) {
     showRows({"THE QUIK ZOR", "              ", "              ", "            "});
-    window.action("mnuEditFind")->trigger();
+    action("mnuEditFind")->trigger();
     auto* list = window.findChild<frmPuzzleList*>();
     ASSERT_NE(list, nullptr);
     const auto problemsOf = [list](int number) {

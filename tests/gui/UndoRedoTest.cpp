@@ -26,8 +26,8 @@ class UndoRedoTest : public testing::BoardTest {
 protected:
     Shown shown() const { return {window.readBoard(), QApplication::focusWidget(), window.CurrentCell()}; }
 
-    bool canUndo() const { return window.action("mnuEditUndo")->isEnabled(); }
-    bool canRedo() const { return window.action("mnuEditRedo")->isEnabled(); }
+    bool canUndo() const { return action("mnuEditUndo")->isEnabled(); }
+    bool canRedo() const { return action("mnuEditRedo")->isEnabled(); }
 
     // Ctrl+Z or Ctrl+Y, from whichever box has the focus.
     void pressAndExpect(Qt::Key key, const Shown& expected) {
@@ -59,7 +59,7 @@ TEST_F(UndoRedoTest, EveryChangeIsOneStepThatUndoAndRedoWalkExactly) {
         {"Insert", [&] { focusCell(16); }, [&] { press(Qt::Key_Insert); }},
         {"Delete", [&] { focusCell(13); }, [&] { press(Qt::Key_Delete); }},
         {"Align Line Right", [&] { focusCell(30); }, ctrl(Qt::Key_R)},
-        {"Align All Left", [] {}, [&] { window.action("mnuEditLeft")->trigger(); }},
+        {"Align All Left", [] {}, [&] { action("mnuEditLeft")->trigger(); }},
         {"Shift Up", [&] { focusCell(44); }, ctrl(Qt::Key_U)},
         {"paste",
          [&] {
@@ -132,15 +132,15 @@ TEST_F(UndoRedoTest, EditMenuNamesTheStepThatUndoAndRedoTakeBackAndBringAgain) {
          "Paste"},
         {[&] { press(Qt::Key_Delete, Qt::ShiftModifier); }, "Cut"},
         {[&] { typeInCategory("s"); }, "Typing"},
-        {[&] { window.action("mnuEditCenter")->trigger(); }, "Align All Center"},
+        {[&] { action("mnuEditCenter")->trigger(); }, "Align All Center"},
         {[&] {
              dialogs.type("one two");
              press(Qt::Key_P, Qt::ControlModifier);
          },
          "Lay Out Phrase"},
     };
-    QAction* undo = window.action("mnuEditUndo");
-    QAction* redo = window.action("mnuEditRedo");
+    QAction* undo = action("mnuEditUndo");
+    QAction* redo = action("mnuEditRedo");
     EXPECT_EQ(undo->text(), "U&ndo");
     for (const Step& step : steps) {
         step.change();
@@ -192,7 +192,7 @@ TEST_F(UndoRedoTest, ChangesThatLeaveTheBoardAsItWasAreNoSteps) {
     expectCurrent(17);
     focusCell(0); // a blank first row
     press(Qt::Key_Delete);
-    window.action("mnuEditLineLeft")->trigger();
+    action("mnuEditLineLeft")->trigger();
     EXPECT_FALSE(canUndo());
 }
 
@@ -203,33 +203,33 @@ TEST_F(UndoRedoTest, HistoryBelongsToThePuzzleShown) {
         bool kept;
     };
     const std::vector<Case> cases = {
-        {"Save", [&] { window.action("mnuFileSave")->trigger(); }, true},
+        {"Save", [&] { action("mnuFileSave")->trigger(); }, true},
         {"storing the board", [&] { window.ShowPuzzle(window.CurrentPuzzle(), false); }, true},
         {"a failed Open",
          [&] {
              dialogs.choose(copyFixture("other-palm-database.pdb"));
-             window.action("mnuFileOpen")->trigger();
+             action("mnuFileOpen")->trigger();
          },
          true},
         {"another puzzle", [&] { window.hscPuzzle()->setValue(2); }, false},
-        {"Add", [&] { window.action("mnuEditAdd")->trigger(); }, false},
+        {"Add", [&] { action("mnuEditAdd")->trigger(); }, false},
         {"Delete",
          [&] {
              dialogs.answer(MsgBoxAnswer::Yes);
-             window.action("mnuEditDelete")->trigger();
+             action("mnuEditDelete")->trigger();
          },
          false},
         {"the same puzzle discarded", [&] { window.ShowPuzzle(window.CurrentPuzzle(), true); }, false},
         {"Open",
          [&] {
              dialogs.choose(copyFixture("three-puzzles.pdb", "again.pdb"));
-             window.action("mnuFileOpen")->trigger();
+             action("mnuFileOpen")->trigger();
          },
          false},
         {"New",
          [&] {
              dialogs.choose(folder.file("new.pdb")).type("");
-             window.action("mnuFileNew")->trigger();
+             action("mnuFileNew")->trigger();
          },
          false},
     };
@@ -246,10 +246,10 @@ TEST_F(UndoRedoTest, HistoryBelongsToThePuzzleShown) {
         EXPECT_EQ(canRedo(), c.kept);
         if (c.kept) {
             EXPECT_EQ(window.readBoard(), edited);
-            window.action("mnuEditRedo")->trigger();
+            action("mnuEditRedo")->trigger();
             EXPECT_EQ(cell(1)->text(), "B");
-            window.action("mnuEditUndo")->trigger();
-            window.action("mnuEditUndo")->trigger();
+            action("mnuEditUndo")->trigger();
+            action("mnuEditUndo")->trigger();
             EXPECT_EQ(window.readBoard(), start);
             EXPECT_FALSE(canUndo());
         }

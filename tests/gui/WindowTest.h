@@ -1,14 +1,14 @@
 #pragma once
 // The real main window over scripted dialogs, with a temporary folder for the files it reads and writes.
 
-#include "app/AppLook.h"
-#include "app/DatabaseCommands.h"
-#include "database/DatabaseFiles.h"
-#include "app/EditorApp.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "app/frmMain.h"
+#include "app/shell/AppLook.h"
+#include "app/shell/EditorApp.h"
+#include "app/window/frmMain.h"
+#include "database/DatabaseFiles.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -34,7 +34,7 @@ protected:
     // Opens a copy of a fixture as the Open command does once the file is chosen: puzzle 1 shown.
     std::string openFixture(const std::string& name) {
         const std::string path = copyFixture(name);
-        openDatabaseFile(window, path);
+        window.databaseCommands().openFile(path);
         EXPECT_EQ(app.database().DatabasePath, path) << "not opened";
         return path;
     }
@@ -44,6 +44,13 @@ protected:
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // A menu item of the window by its name, e.g. "mnuFileSave".
+    QAction* action(const char* name) const {
+        auto* found = window.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no menu item " << name;
+        return found;
     }
 
     QLineEdit* cell(int index) const { return window.txtLetterBoard(static_cast<std::int16_t>(index)); }
@@ -58,6 +65,18 @@ protected:
     }
 
     const PuzzleRecord& puzzle(std::int16_t number) { return app.database().Puzzles(number); }
+
+    // The database in a file, as another run of the editor would open it.
+    static PuzzleDatabase savedDatabase(const std::string& path) {
+        PuzzleDatabase database;
+        auto read = readDatabaseFile(path);
+        if (const auto* decoded = std::get_if<DecodedDatabase>(&read)) {
+            adoptDatabase(database, *decoded, path);
+        } else {
+            ADD_FAILURE() << std::get<ReadFailure>(read).message;
+        }
+        return database;
+    }
 
     TempFolder folder;
     ScriptedDialogs dialogs;

@@ -2,7 +2,7 @@
 // A UserDialogs that answers from a queue and records every call, so tests can assert the exact
 // words shown. An unanswered question, or an answer left in the queue, fails the test.
 
-#include "database/UserDialogs.h"
+#include "app/dialogs/UserDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,11 @@
 
 namespace quorbix::testing {
 
+// Texts as UTF-8, for tests to compare with literals.
 struct DialogCall {
     enum class Kind { MsgBox, InputBox, ShowOpen, AskChoice } kind = Kind::MsgBox;
-    std::string text;  // message text or prompt
-    int style = 0;     // message box style
+    std::string text;                    // message text or prompt
+    MsgBoxStyle style = MsgBoxStyle::Critical; // message box style
     std::string title; // title, or the file dialog's title
     std::string defaultText;
     FileDialogSetup fileSetup;
@@ -27,7 +28,7 @@ public:
     ~ScriptedDialogs() override { expectAllUsed(); }
 
     // Questions (styles 36 and 292) take the next queued answer; OK-only boxes answer 1 by themselves.
-    ScriptedDialogs& answer(int msgBoxAnswer) {
+    ScriptedDialogs& answer(MsgBoxAnswer msgBoxAnswer) {
         m_answers.push_back(msgBoxAnswer);
         return *this;
     }
@@ -45,42 +46,43 @@ public:
         return *this;
     }
 
-    int MsgBox(const std::string& text, int style, const std::string& title) override {
+    MsgBoxAnswer MsgBox(const QString& text, MsgBoxStyle style, const QString& title) override {
         record(DialogCall::Kind::MsgBox, text, title).style = style;
         if (style != MsgBoxStyle::Question && style != MsgBoxStyle::QuestionDefaultNo) {
             return MsgBoxAnswer::OK;
         }
         if (m_answers.empty()) {
-            ADD_FAILURE() << "unscripted question: " << text;
+            ADD_FAILURE() << "unscripted question: " << text.toStdString();
             return MsgBoxAnswer::No;
         }
-        const int result = m_answers.front();
+        const MsgBoxAnswer result = m_answers.front();
         m_answers.pop_front();
         return result;
     }
 
-    std::string InputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override {
-        record(DialogCall::Kind::InputBox, prompt, title).defaultText = defaultText;
-        return next(m_typed, "input box: " + title);
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+        record(DialogCall::Kind::InputBox, prompt, title).defaultText = defaultText.toStdString();
+        return QString::fromStdString(next(m_typed, "input box: " + title.toStdString()));
     }
 
-    std::string ShowOpen(const FileDialogSetup& setup) override {
+    QString ShowOpen(const FileDialogSetup& setup) override {
         record(DialogCall::Kind::ShowOpen, {}, setup.DialogTitle).fileSetup = setup;
-        return next(m_chosen, "file dialog: " + setup.DialogTitle);
+        return QString::fromStdString(next(m_chosen, "file dialog: " + setup.DialogTitle.toStdString()));
     }
 
-    std::size_t AskChoice(const std::string& text, const std::string& title,
-                          const std::vector<std::string>& answers) override {
-        record(DialogCall::Kind::AskChoice, text, title).answers = answers;
-        const std::string picked = next(m_picked, "question: " + text);
-        for (std::size_t i = 0; i < answers.size(); ++i) {
-            if (answers[i] == picked) {
-                return i;
+    int AskChoice(const QString& text, const QString& title, const QStringList& answers) override {
+        DialogCall& call = record(DialogCall::Kind::AskChoice, text, title);
+        for (const QString& answer : answers) {
+            call.answers.push_back(answer.toStdString());
+        }
+        const std::string picked = next(m_picked, "question: " + text.toStdString());
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            if (answers[i].toStdString() == picked) {
+                return static_cast<int>(i);
             }
         }
-        ADD_FAILURE() << "no answer \"" << picked << "\" to: " << text;
-        return answers.size() - 1; // as Escape would
+        ADD_FAILURE() << "no answer \"" << picked << "\" to: " << text.toStdString();
+        return static_cast<int>(answers.size()) - 1; // as Escape would
     }
 
     const std::vector<DialogCall>& calls() const { return m_calls; }
@@ -99,11 +101,11 @@ public:
     }
 
 private:
-    DialogCall& record(DialogCall::Kind kind, const std::string& text, const std::string& title) {
+    DialogCall& record(DialogCall::Kind kind, const QString& text, const QString& title) {
         DialogCall& call = m_calls.emplace_back();
         call.kind = kind;
-        call.text = text;
-        call.title = title;
+        call.text = text.toStdString();
+        call.title = title.toStdString();
         return call;
     }
 
@@ -117,7 +119,7 @@ private:
         return result;
     }
 
-    std::deque<int> m_answers;
+    std::deque<MsgBoxAnswer> m_answers;
     std::deque<std::string> m_typed;
     std::deque<std::string> m_chosen;
     std::deque<std::string> m_picked;

@@ -1,0 +1,51 @@
+#pragma once
+// The commands that act on the database as a whole or on whole puzzles: New, Open, Save and Save As
+// in the File menu; Change Database Title, Add, Delete and Clear in the Edit menu.
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string>
+
+namespace quorbix {
+
+class EditorApp;
+
+class DatabaseCommands {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseCommands)
+
+public:
+    explicit DatabaseCommands(EditorApp& app) : m_app(app) {}
+
+    void newDatabase();
+    void open();
+    void save();
+    void saveAs();
+    void changeTitle();
+    void addPuzzle();
+    void deletePuzzle();
+    // Clear, a step of the history under `stepName`; the puzzle in memory gets the blank board the
+    // next time the board is stored.
+    void clearPuzzle(const QString& stepName);
+
+    // Open's work once a file is chosen, for every way of naming one (the dialog, the command line, a
+    // drop): stores the board and saves the database open so far, then loads the file and shows its
+    // first puzzle. A file that is turned away has been explained, and the open database stays.
+    void openFile(const std::string& path);
+    // Opens `path` once the event loop runs, so after the window is shown; an empty path opens nothing.
+    void openWhenShown(const QString& path);
+
+    // Stores the board and saves the open database before the user leaves it. A failed save has been
+    // explained; the user then chooses, under `title`, between Save As, going on anyway (`goOnAnswer`,
+    // the button that does `leaving`, e.g. "exit the puzzle editor"), losing the changes since the last
+    // save, and Cancel. True when the user may go on.
+    bool saveBeforeLeaving(const QString& leaving, const QString& goOnAnswer, const QString& title);
+
+private:
+    bool askDatabaseTitle(std::string& title);
+    bool saveDatabaseAs();
+
+    EditorApp& m_app;
+};
+
+} // namespace quorbix

@@ -1,0 +1,28 @@
+#pragma once
+// Loading and saving as the user sees them: a file that Open turns away is explained in a "Notice"
+// box, and a save warns first about blank puzzles and missing categories and says what became of
+// the file when it fails. The database room does the reading and writing.
+
+#include "database/DatabaseFiles.h"
+
+#include <optional>
+#include <string>
+
+namespace quorbix {
+
+class UserDialogs;
+
+// The file's database when it passes every check; otherwise the user has been told why, and nothing.
+std::optional<DecodedDatabase> LoadDatabase(UserDialogs& dialogs, const std::string& path);
+
+enum class SaveOutcome {
+    NothingOpen, // no database is open: nothing was shown or written
+    Saved,
+    Failed, // the user has been told why, and what became of the file
+};
+
+// Writes the database to its path after warning about blank puzzles and missing categories. Memory is
+// left as it was, whatever happens.
+SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database, SaveMode mode = SaveMode::Replace);
+
+} // namespace quorbix

@@ -1,0 +1,16 @@
+#pragma once
+// The Help menu's commands: web help and the About boxes of the editor and of the game.
+
+class QWidget;
+
+namespace quorbix {
+
+class EditorApp;
+
+// Asks whether to go to the help page, and opens it on Yes.
+void showHelp(EditorApp& app);
+// Each box is made afresh, so its load handler runs at every showing, and shown modally over `owner`.
+void showAboutEditor(QWidget& owner, EditorApp& app);
+void showAboutQuorbix(QWidget& owner, EditorApp& app);
+
+} // namespace quorbix

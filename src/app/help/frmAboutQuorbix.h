@@ -1,0 +1,17 @@
+#pragma once
+// The About box of the game whose puzzle databases the editor makes: what the game offers, a
+// picture and the link to its page.
+
+#include "app/help/AboutBox.h"
+
+namespace quorbix {
+
+class frmAboutQuorbix : public AboutBox {
+    Q_OBJECT
+
+public:
+    // Builds the box and runs its load handler; exec() shows it.
+    frmAboutQuorbix(QWidget& owner, EditorApp& app);
+};
+
+} // namespace quorbix

@@ -1,0 +1,172 @@
+#include "app/puzzlelist/PuzzleListModel.h"
+
+#include "app/shell/TextBytes.h"
+#include "board/BoardLayout.h"
+#include "spelling/DatabaseSpelling.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorbix {
+namespace {
+
+// The phrase and category of a row; its problems depend on the other puzzles too.
+void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
+    row.phrase = textFromBytes(recordPhrase(puzzle));
+    row.category = textFromBytes(trimSpaces(puzzle.Category.view()));
+}
+
+} // namespace
+
+// The one place where a puzzle's problems become the list's words.
+QString PuzzleListModel::problemText(std::size_t row, const PuzzleProblems& problems) const {
+    std::string words = problemWords(problems);
+    if (m_spelling) {
+        if (const auto misspelled = m_spelling(m_puzzles[row]); !misspelled.empty()) {
+            words += (words.empty() ? "" : ", ") + spelling::spellingProblem(misspelled);
+        }
+    }
+    return textFromBytes(words);
+}
+
+void PuzzleListModel::setSpellingCheck(SpellingCheck check) {
+    m_spelling = std::move(check);
+    spellingChanged();
+}
+
+void PuzzleListModel::spellingChanged() {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].problems = problemText(i, m_found.puzzles[i]);
+    }
+    if (!m_rows.empty()) {
+        emit dataChanged(index(0, ProblemsColumn), index(rowCount() - 1, ProblemsColumn));
+    }
+}
+
+void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
+    if (puzzles.size() != m_puzzles.size()) {
+        beginResetModel();
+        m_puzzles = std::move(puzzles);
+        m_found = quorbix::findProblems(m_puzzles);
+        m_rows.assign(m_puzzles.size(), {});
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            showTexts(m_rows[i], m_puzzles[i]);
+            m_rows[i].problems = problemText(i, m_found.puzzles[i]);
+        }
+        endResetModel();
+        emit summaryChanged();
+        return;
+    }
+    int first = static_cast<int>(m_puzzles.size());
+    int last = -1;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        if (puzzles[i] != m_puzzles[i]) {
+            m_puzzles[i] = puzzles[i];
+            showTexts(m_rows[i], puzzles[i]);
+            first = std::min(first, static_cast<int>(i));
+            last = static_cast<int>(i);
+        }
+    }
+    refreshProblems(first, last);
+}
+
+void PuzzleListModel::setPuzzle(std::int16_t number, const PuzzleRecord& puzzle) {
+    const int index = number - 1;
+    if (index < 0 || index >= static_cast<int>(m_puzzles.size()) ||
+        m_puzzles[static_cast<std::size_t>(index)] == puzzle) {
+        return;
+    }
+    m_puzzles[static_cast<std::size_t>(index)] = puzzle;
+    showTexts(m_rows[static_cast<std::size_t>(index)], puzzle);
+    refreshProblems(index, index);
+}
+
+void PuzzleListModel::refreshProblems(int changedFirst, int changedLast) {
+    FoundProblems found = findProblems(m_puzzles);
+    const bool countsChanged = found.counts != m_found.counts;
+    // Announced in runs of neighbouring rows, so that a typed letter costs one notice, or two when
+    // it makes or ends a repeat further down.
+    int runStart = -1;
+    const auto announce = [this, &runStart](int end) {
+        if (runStart >= 0) {
+            emit dataChanged(index(runStart, 0), index(end - 1, ColumnCount - 1));
+            runStart = -1;
+        }
+    };
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        bool changed = row >= changedFirst && row <= changedLast;
+        // A changed phrase may be spelled otherwise, whatever else it shares with the others.
+        if (changed || found.puzzles[i] != m_found.puzzles[i]) {
+            m_rows[i].problems = problemText(i, found.puzzles[i]);
+            changed = true;
+        }
+        if (changed && runStart < 0) {
+            runStart = row;
+        } else if (!changed) {
+            announce(row);
+        }
+    }
+    announce(static_cast<int>(m_rows.size()));
+    m_found = std::move(found);
+    if (countsChanged) {
+        emit summaryChanged();
+    }
+}
+
+QString PuzzleListModel::summary() const {
+    return QString::fromStdString(summaryLine(m_found.counts));
+}
+
+int PuzzleListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int PuzzleListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PuzzleListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const Row& shown = row(index.row());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        switch (index.column()) {
+        case NumberColumn:
+            return role == Qt::DisplayRole ? QVariant(index.row() + 1) : QVariant();
+        case PhraseColumn:
+            return shown.phrase;
+        case CategoryColumn:
+            return shown.category;
+        case ProblemsColumn:
+            return shown.problems;
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == NumberColumn) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant PuzzleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+    case NumberColumn:
+        return tr("No.");
+    case PhraseColumn:
+        return tr("Phrase");
+    case CategoryColumn:
+        return tr("Category");
+    case ProblemsColumn:
+        return tr("Problems");
+    default:
+        return {};
+    }
+}
+
+} // namespace quorbix

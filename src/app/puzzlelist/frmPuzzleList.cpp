@@ -1,0 +1,223 @@
+#include "app/puzzlelist/frmPuzzleList.h"
+
+#include "app/puzzlelist/PuzzleListFilter.h"
+#include "app/puzzlelist/PuzzleListModel.h"
+#include "app/shell/EditorApp.h"
+#include "app/shell/TextBytes.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace quorbix {
+namespace {
+
+// The key alone; the keypad's Enter and arrows count as the others.
+bool isKey(const QKeyEvent& key, Qt::Key wanted) {
+    return key.key() == wanted && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
+    : QWidget(&mainWindow, Qt::Tool), m_mainWindow(mainWindow), m_app(app) {
+    setObjectName(QStringLiteral("frmPuzzleList"));
+    m_model = new PuzzleListModel(this);
+    m_rows = new PuzzleListFilter(*m_model, this);
+
+    auto* findLabel = new QLabel(tr("&Find:"), this);
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("txtFilter"));
+    m_filter->setPlaceholderText(tr("Phrase or category"));
+    m_filter->setClearButtonEnabled(true);
+    findLabel->setBuddy(m_filter);
+    m_onlyProblems = new QCheckBox(tr("Only puzzles with &problems"), this);
+    m_onlyProblems->setObjectName(QStringLiteral("chkOnlyProblems"));
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("lstPuzzles"));
+    m_view->setModel(m_rows);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTabKeyNavigation(false);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    // Rows of one height need no measuring of their texts, which keeps opening and filtering quick.
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    QHeaderView* columns = m_view->horizontalHeader();
+    columns->setStretchLastSection(true);
+    columns->resizeSection(PuzzleListModel::NumberColumn,
+                           m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    columns->resizeSection(PuzzleListModel::PhraseColumn, m_view->fontMetrics().horizontalAdvance(u'M') * 24);
+    columns->resizeSection(PuzzleListModel::CategoryColumn,
+                           m_view->fontMetrics().horizontalAdvance(u'M') * 9);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(PuzzleListModel::NumberColumn, Qt::AscendingOrder);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
+
+    auto* filterLine = new QHBoxLayout;
+    filterLine->addWidget(findLabel);
+    filterLine->addWidget(m_filter, 1);
+    filterLine->addWidget(m_onlyProblems);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filterLine);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_summary);
+
+    m_filter->installEventFilter(this);
+    m_view->installEventFilter(this);
+    connect(m_filter, &QLineEdit::textChanged, this, &frmPuzzleList::filterChanged);
+    connect(m_onlyProblems, &QCheckBox::toggled, this, [this](bool only) {
+        m_rows->setOnlyProblems(only);
+        filterChanged();
+    });
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &frmPuzzleList::showPuzzleAt);
+    connect(m_model, &PuzzleListModel::summaryChanged, this,
+            [this] { m_summary->setText(m_model->summary()); });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    // While hidden the list is left alone; opening it brings it up to date.
+    PuzzleDocument& document = app.document();
+    connect(&document, &PuzzleDocument::puzzleShown, this, [this] {
+        if (isVisible()) {
+            reload();
+        }
+    });
+    connect(&document, &PuzzleDocument::boardChanged, this, [this] {
+        if (isVisible()) {
+            boardEdited();
+        }
+    });
+    EditorSpelling& spelling = app.spelling();
+    m_model->setSpellingCheck([&spelling, &document](const PuzzleRecord& puzzle) {
+        return spelling.misspelledWords(puzzle, document.path());
+    });
+    connect(&spelling, &EditorSpelling::changed, m_model, &PuzzleListModel::spellingChanged);
+    connect(&document, &PuzzleDocument::titleChanged, this, &frmPuzzleList::showCaption);
+    showCaption();
+
+    resize(640, 400);
+    if (!restoreGeometry(app.settings().puzzleListGeometry())) {
+        placeFirstTime();
+    }
+}
+
+void frmPuzzleList::open() {
+    if (!isVisible()) {
+        reload();
+        show();
+    }
+    raise();
+    activateWindow();
+    m_filter->setFocus(Qt::OtherFocusReason);
+    m_filter->selectAll();
+}
+
+void frmPuzzleList::reload() {
+    const PuzzleDocument& document = m_app.document();
+    std::vector<PuzzleRecord> puzzles;
+    puzzles.reserve(static_cast<std::size_t>(std::max<std::int16_t>(document.puzzleCount(), 0)));
+    // The shown puzzle as the board has it, which is what the next store will write.
+    for (std::int16_t i = 1; i <= document.puzzleCount(); ++i) {
+        puzzles.push_back(document.storedPuzzle(i));
+    }
+    m_model->setPuzzles(std::move(puzzles));
+    selectShownPuzzle();
+}
+
+void frmPuzzleList::boardEdited() {
+    const std::int16_t shown = m_app.document().currentPuzzle();
+    if (shown < 1 || shown > m_model->rowCount()) {
+        return;
+    }
+    m_model->setPuzzle(shown, m_app.document().storedPuzzle(shown));
+}
+
+void frmPuzzleList::filterChanged() {
+    m_rows->setText(m_filter->text().simplified());
+    // The first row that matches is the one Enter shows, unless the current one still matches.
+    if (!m_view->currentIndex().isValid() && m_rows->rowCount() > 0) {
+        const QModelIndex first = m_rows->index(0, 0);
+        m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+        m_view->scrollTo(first);
+    }
+}
+
+void frmPuzzleList::selectShownPuzzle() {
+    const QModelIndex shown = m_rows->mapFromSource(m_model->index(m_app.document().currentPuzzle() - 1, 0));
+    if (shown.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+        m_view->scrollTo(shown);
+    } else {
+        filterChanged();
+    }
+}
+
+void frmPuzzleList::showPuzzleAt(const QModelIndex& index) {
+    if (index.isValid()) {
+        m_app.document().showPuzzle(static_cast<std::int16_t>(m_rows->mapToSource(index).row() + 1), false);
+    }
+}
+
+bool frmPuzzleList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (isKey(key, Qt::Key_Return) || isKey(key, Qt::Key_Enter)) {
+        showPuzzleAt(m_view->currentIndex());
+        return true;
+    }
+    if (watched == m_filter && isKey(key, Qt::Key_Down)) {
+        m_view->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (watched == m_view && isKey(key, Qt::Key_Up) && m_view->currentIndex().row() <= 0) {
+        m_filter->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPuzzleList::hideEvent(QHideEvent* event) {
+    m_app.settings().setPuzzleListGeometry(saveGeometry());
+    QWidget::hideEvent(event);
+}
+
+void frmPuzzleList::showCaption() {
+    const PuzzleDatabase& database = m_app.database();
+    const QString title = textFromBytes(trimSpaces(database.Header.name.view()));
+    setWindowTitle(database.isOpen() ? tr("Puzzle List - %1").arg(title) : tr("Puzzle List"));
+}
+
+void frmPuzzleList::placeFirstTime() {
+    // Beside the main window where the screen has room, so that the board stays in sight.
+    const QRect main = m_mainWindow.frameGeometry();
+    const QRect area = m_mainWindow.screen()->availableGeometry();
+    QRect place(QPoint(main.right() + 1, main.top()), size());
+    if (place.right() > area.right()) {
+        place.moveRight(main.left() - 1);
+    }
+    place.moveLeft(
+        std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height())));
+    move(place.topLeft());
+}
+
+} // namespace quorbix

@@ -1,0 +1,61 @@
+#pragma once
+// The puzzle list: every puzzle of the open database with its phrase, category and problems, a
+// filter, and one line that sums the problems up. A tool window of the main window: it stays above
+// it, takes no task-bar entry and remembers its place and size. Enter or a double click shows the
+// chosen puzzle through ShowPuzzle; the list itself never changes the database.
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTableView;
+
+namespace quorbix {
+
+class EditorApp;
+class PuzzleListFilter;
+class PuzzleListModel;
+
+class frmPuzzleList : public QWidget {
+    Q_OBJECT
+
+public:
+    // A tool window of `mainWindow` over the open document.
+    frmPuzzleList(QWidget& mainWindow, EditorApp& app);
+
+    // Shows the list (where it was last time), brings it up to date and puts the focus in the filter.
+    void open();
+
+    QLineEdit* txtFilter() const { return m_filter; }
+    QCheckBox* chkOnlyProblems() const { return m_onlyProblems; }
+    QTableView* lstPuzzles() const { return m_view; }
+    QLabel* lblSummary() const { return m_summary; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void reload();
+    void boardEdited();
+    void filterChanged();
+    void selectShownPuzzle();
+    void showPuzzleAt(const QModelIndex& index);
+    void showCaption();
+    void placeFirstTime();
+
+    QWidget& m_mainWindow;
+    EditorApp& m_app;
+    PuzzleListModel* m_model = nullptr;
+    PuzzleListFilter* m_rows = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QCheckBox* m_onlyProblems = nullptr;
+    QTableView* m_view = nullptr;
+    QLabel* m_summary = nullptr;
+};
+
+} // namespace quorbix

@@ -1,0 +1,42 @@
+#pragma once
+// What the editor remembers between runs, in one settings file named after the program:
+// ~/.config/Quorbix Puzzle Editor/Quorbix Puzzle Editor.conf on Linux. Tests point it elsewhere with
+// QSettings::setPath or give a file of their own.
+
+#include "app/dialogs/UserDialogs.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+#include <string>
+
+namespace quorbix {
+
+class EditorSettings : public FileDialogMemory {
+public:
+    // The user's settings of the editor.
+    EditorSettings();
+    // An INI file of the caller's.
+    explicit EditorSettings(const QString& iniFile);
+
+    QString fileName() const { return m_settings.fileName(); }
+
+    QString fileDialogFolder() const override;
+    void setFileDialogFolder(const QString& folder) override;
+    QSize fileDialogSize() const override;
+    void setFileDialogSize(const QSize& size) override;
+
+    // The puzzle list's place and size, as QWidget::saveGeometry gives them; empty until it was shown.
+    QByteArray puzzleListGeometry() const;
+    void setPuzzleListGeometry(const QByteArray& geometry);
+
+    // The dictionary chosen under Edit > Spelling Language, e.g. "en_US"; empty until one was chosen.
+    std::string spellingLanguage() const;
+    void setSpellingLanguage(const std::string& language);
+
+private:
+    QSettings m_settings;
+};
+
+} // namespace quorbix

@@ -1,0 +1,119 @@
+#pragma once
+// The database that is open and everything the editor knows about it: its file, the puzzle on the
+// board and the board as the author is editing it, where the author is typing, and the history of
+// changes that Undo takes back. Commands change it; the window shows it and reports the author's
+// gestures to it.
+
+#include "board/BoardModel.h"
+#include "database/PdbCodec.h"
+#include "database/PuzzleDatabase.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace quorbix {
+
+// Where the author is typing: the cell that last had the focus (the current cell, whose row Align
+// Line acts on) and whether the category box has the focus.
+struct BoardFocus {
+    std::int16_t cell = 0;
+    bool inCategory = false;
+
+    bool operator==(const BoardFocus&) const = default;
+};
+
+// How a step joins the one before it.
+enum class StepMerge {
+    None,
+    CategoryTyping, // typing on in the category box, so that one Undo takes back a word
+};
+
+class PuzzleDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PuzzleDocument(QObject* parent = nullptr);
+    ~PuzzleDocument() override;
+
+    const PuzzleDatabase& database() const { return m_database; }
+    bool isOpen() const { return m_database.isOpen(); }
+    const std::string& path() const { return m_database.DatabasePath; }
+    std::int16_t puzzleCount() const { return m_database.puzzleCount(); }
+
+    // The puzzle on the board (CurrentPuzzle), 0 while none is shown, and the board as it stands.
+    std::int16_t currentPuzzle() const { return m_currentPuzzle; }
+    const Board& board() const { return m_board; }
+    // Puzzle `number` as the next store of the board leaves it: the shown one with the board in it.
+    PuzzleRecord storedPuzzle(std::int16_t number) const;
+
+    BoardFocus focus() const { return m_focus; }
+    std::int16_t currentCell() const { return m_focus.cell; }
+    // The view tells where the focus went.
+    void noteFocus(BoardFocus focus) { m_focus = focus; }
+    // Asks the view to put the focus there.
+    void requestFocus(BoardFocus focus) { emit focusRequested(focus); }
+
+    // The only road between board and store: stores the board into the puzzle shown (unless
+    // `discardBoard` or none is shown), then shows puzzle `number`; 0 does nothing.
+    void showPuzzle(std::int16_t number, bool discardBoard);
+
+    // The view's boxes were changed outside the history (by code, or by the view taking back an edit):
+    // the board follows them.
+    void followView(const Board& board);
+    // Asks the view to show the board as it stands, and the focus where it was: a box takes back what
+    // it let in on its own.
+    void showBoardAgain();
+    // One change of the board, as a step of the history that Undo takes back and the Edit menu names
+    // ("Undo Typing"): `change` rewrites the board, and the focus moves on to `focusCellAfter` when one
+    // is given. A change that leaves the board as it was is no step; only the focus moves.
+    void editBoard(const QString& stepName, const std::function<void(Board&)>& change,
+                   std::optional<std::int16_t> focusCellAfter = std::nullopt, StepMerge merge = StepMerge::None);
+
+    // A file that Open accepted becomes the open database: its header, puzzles (higher slots keep what
+    // they held) and path. Nothing of the board reaches it; its puzzle 1 is shown.
+    void open(const DecodedDatabase& decoded, const std::string& path);
+    // New: the database replaces the open one, and its puzzle 1 is shown without storing the board.
+    void create(PuzzleDatabase database);
+    // Save As: the database belongs to another file from now on.
+    void setPath(std::string path);
+    // The title as the header keeps it (bytes, at most 31 characters typed).
+    void setTitle(const std::string& title);
+    // Appends a blank puzzle and shows it; nothing when the database is full.
+    std::optional<std::int16_t> addPuzzle();
+    // Appends the puzzles and shows the first of them; false, with nothing changed, when they do not fit.
+    bool addPuzzles(std::span<const PuzzleRecord> puzzles);
+    // Removes the puzzle shown and shows the one before it (or the new first); false for the last one.
+    bool deleteCurrentPuzzle();
+
+    QUndoStack& history() { return m_history; }
+
+signals:
+    // Another puzzle is on the board, or the same one read again: the board, CurrentPuzzle and the
+    // puzzle count may all be new.
+    void puzzleShown(int number);
+    // The board changed while its puzzle stays shown.
+    void boardChanged();
+    void titleChanged();
+    void pathChanged();
+    void focusRequested(quorbix::BoardFocus focus);
+
+private:
+    class BoardStep;
+    // Puts a step's board on show, with the focus where the step left it.
+    void showStepBoard(std::int16_t puzzle, const Board& board, BoardFocus focus);
+
+    PuzzleDatabase m_database;
+    std::int16_t m_currentPuzzle = 0;
+    Board m_board = Board::blank();
+    BoardFocus m_focus;
+    QUndoStack m_history;
+};
+
+} // namespace quorbix

@@ -1,0 +1,60 @@
+#include "app/spellcheck/SpellingLanguageMenu.h"
+
+#include "app/shell/EditorSpelling.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace quorbix {
+namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SpellingLanguageMenu)
+};
+
+void fillMenu(QMenu& menu, EditorSpelling& spelling) {
+    menu.clear();
+    const auto installed = spelling.installed();
+    if (installed.empty()) {
+        QAction* none = menu.addAction(Words::tr("&No Dictionary Installed: Spelling Is Off"));
+        none->setObjectName(QStringLiteral("spellingLanguageNone"));
+        none->setEnabled(false);
+        none->setToolTip(spelling.noDictionaryReason());
+        return;
+    }
+    auto* group = new QActionGroup(&menu);
+    int number = 0;
+    for (const spelling::DictionaryFile& file : installed) {
+        const QString language = QString::fromStdString(file.language);
+        // Numbered for access keys: two languages may well begin alike (en_GB, en_US).
+        ++number;
+        QAction* item =
+            menu.addAction(number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(language) : language);
+        // Not an "mnu" name: these items are the machine's, not fixed parts of the menu bar.
+        item->setObjectName(QStringLiteral("spellingLanguage_") + language);
+        item->setCheckable(true);
+        item->setChecked(file.language == spelling.language());
+        item->setToolTip(QString::fromStdString(file.affix.string()));
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, &spelling,
+                         [&spelling, language = file.language] { spelling.chooseLanguage(language); });
+    }
+}
+
+} // namespace
+
+QMenu* addSpellingLanguageMenu(QMenu& edit, EditorSpelling& spelling) {
+    edit.addSeparator()->setObjectName(QStringLiteral("mnuEditSep8"));
+    QMenu* languages = edit.addMenu(Words::tr("&Spelling Language"));
+    languages->setObjectName(QStringLiteral("mnuEditSpelling"));
+    languages->menuAction()->setObjectName(QStringLiteral("mnuEditSpellingLanguage"));
+    languages->setToolTipsVisible(true);
+    // Filled as it opens: a dictionary installed while the editor runs shows up.
+    QObject::connect(languages, &QMenu::aboutToShow, languages,
+                     [languages, &spelling] { fillMenu(*languages, spelling); });
+    fillMenu(*languages, spelling);
+    return languages;
+}
+
+} // namespace quorbix

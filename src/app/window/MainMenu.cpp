@@ -1,0 +1,130 @@
+#include "app/window/MainMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <variant>
+
+namespace quorbix {
+namespace {
+
+// In menu-bar order: a menu, then its items; a separator has no member. Items added since the first
+// set take access keys that no other item of their menu uses.
+struct MenuEntry {
+    std::variant<QMenu* MainActions::*, QAction* MainActions::*, std::monostate> member;
+    const char* name;
+    const char* caption = nullptr;
+    const char* shortcut = nullptr;
+};
+
+using A = MainActions;
+const MenuEntry kMenuBar[] = {
+    {&A::mnuFile, "mnuFile", QT_TRANSLATE_NOOP("MainMenu", "&File")},
+    {&A::mnuFileNew, "mnuFileNew", QT_TRANSLATE_NOOP("MainMenu", "&New Puzzle Database"), "Ctrl+N"},
+    {&A::mnuFileOpen, "mnuFileOpen", QT_TRANSLATE_NOOP("MainMenu", "&Open Puzzle Database"), "Ctrl+O"},
+    {std::monostate{}, "mnuFileSep1"},
+    {&A::mnuFileSave, "mnuFileSave", QT_TRANSLATE_NOOP("MainMenu", "&Save Puzzle Database"), "Ctrl+S"},
+    {&A::mnuFileSaveAs, "mnuFileSaveAs", QT_TRANSLATE_NOOP("MainMenu", "Save Puzzle Database &As..."),
+     "Ctrl+Shift+S"},
+    {std::monostate{}, "mnuFileSepTransfer"},
+    {&A::mnuFileImport, "mnuFileImport", QT_TRANSLATE_NOOP("MainMenu", "&Import Puzzles...")},
+    {&A::mnuFileExport, "mnuFileExport", QT_TRANSLATE_NOOP("MainMenu", "&Export Puzzles...")},
+    {std::monostate{}, "mnuFileSep2"},
+    {&A::mnuFileExit, "mnuFileExit", QT_TRANSLATE_NOOP("MainMenu", "E&xit Puzzle Editor"), "Ctrl+X"},
+    {&A::mnuEdit, "mnuEdit", QT_TRANSLATE_NOOP("MainMenu", "&Edit")},
+    {&A::mnuEditUndo, "mnuEditUndo", QT_TRANSLATE_NOOP("MainMenu", "U&ndo"), "Ctrl+Z"},
+    {&A::mnuEditRedo, "mnuEditRedo", QT_TRANSLATE_NOOP("MainMenu", "Red&o"), "Ctrl+Y"},
+    {std::monostate{}, "mnuEditSep0"},
+    {&A::mnuEditTitle, "mnuEditTitle", QT_TRANSLATE_NOOP("MainMenu", "Change Database &Title"), "Ctrl+T"},
+    {std::monostate{}, "mnuEditSep1"},
+    {&A::mnuEditAdd, "mnuEditAdd", QT_TRANSLATE_NOOP("MainMenu", "&Add New Puzzle"), "Ctrl+A"},
+    {&A::mnuEditDelete, "mnuEditDelete", QT_TRANSLATE_NOOP("MainMenu", "&Delete Current Puzzle")},
+    {std::monostate{}, "mnuEditSep2"},
+    {&A::mnuEditLineLeft, "mnuEditLineLeft", QT_TRANSLATE_NOOP("MainMenu", "Align Line &Left"), "Ctrl+L"},
+    {&A::mnuEditLineCenter, "mnuEditLineCenter", QT_TRANSLATE_NOOP("MainMenu", "Align Line &Center"), "Ctrl+C"},
+    {&A::mnuEditLineRight, "mnuEditLineRight", QT_TRANSLATE_NOOP("MainMenu", "Align Line &Right"), "Ctrl+R"},
+    {std::monostate{}, "mnuEditSep3"},
+    {&A::mnuEditLeft, "mnuEditLeft", QT_TRANSLATE_NOOP("MainMenu", "Align All Left")},
+    {&A::mnuEditCenter, "mnuEditCenter", QT_TRANSLATE_NOOP("MainMenu", "Align All Center")},
+    {&A::mnuEditRight, "mnuEditRight", QT_TRANSLATE_NOOP("MainMenu", "Align All Right")},
+    {std::monostate{}, "mnuEditSep4"},
+    {&A::mnuEditShiftUp, "mnuEditShiftUp", QT_TRANSLATE_NOOP("MainMenu", "Shift Puzzle &Up"), "Ctrl+U"},
+    {&A::mnuEditShiftDown, "mnuEditShiftDown", QT_TRANSLATE_NOOP("MainMenu", "Shift Puzzle &Down"), "Ctrl+D"},
+    {std::monostate{}, "mnuEditSep5"},
+    {&A::mnuEditClear, "mnuEditClear", QT_TRANSLATE_NOOP("MainMenu", "C&lear Current Puzzle"), "Ctrl+E"},
+    {std::monostate{}, "mnuEditSep6"},
+    {&A::mnuEditLayout, "mnuEditLayout", QT_TRANSLATE_NOOP("MainMenu", "Lay Out &Phrase..."), "Ctrl+P"},
+    {std::monostate{}, "mnuEditSep7"},
+    {&A::mnuEditFind, "mnuEditFind", QT_TRANSLATE_NOOP("MainMenu", "&Find Puzzle..."), "Ctrl+F"},
+    {&A::mnuEditGoTo, "mnuEditGoTo", QT_TRANSLATE_NOOP("MainMenu", "&Go To Puzzle..."), "Ctrl+G"},
+    {&A::mnuHelp, "mnuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help")},
+    {&A::mnuHelpHelp, "mnuHelpHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help with Puzzle Editor"), "F1"},
+    {std::monostate{}, "mnuHelpSep1"},
+    {&A::mnuHelpAboutEditor, "mnuHelpAboutEditor", QT_TRANSLATE_NOOP("MainMenu", "About &Puzzle Editor"), "F2"},
+    {&A::mnuHelpAboutQuorbix, "mnuHelpAboutQuorbix", QT_TRANSLATE_NOOP("MainMenu", "About &Quorbix"), "F3"},
+};
+
+// Every item with a member, in menu-bar order.
+template <typename Visit> void forEachItem(const MainActions& actions, Visit visit) {
+    for (const MenuEntry& entry : kMenuBar) {
+        if (const auto* item = std::get_if<QAction* MainActions::*>(&entry.member)) {
+            visit(actions.**item);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<QAction*> MainActions::editingCommands() const {
+    return {mnuFileSave,     mnuEditAdd,    mnuEditDelete, mnuEditShiftUp, mnuEditShiftDown,
+            mnuEditLineLeft, mnuEditLineCenter, mnuEditLineRight, mnuEditLeft, mnuEditCenter,
+            mnuEditRight,    mnuEditClear,  mnuEditTitle,  mnuEditLayout, mnuFileSaveAs,
+            mnuFileImport,   mnuFileExport, mnuEditFind,   mnuEditGoTo};
+}
+
+bool MainActions::hasShortcut(const QKeySequence& keys) const {
+    bool found = false;
+    forEachItem(*this, [&](const QAction* item) { found = found || (!item->shortcut().isEmpty() && item->shortcut() == keys); });
+    return found;
+}
+
+MainActions buildMainMenu(QMainWindow& window) {
+    MainActions actions;
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : kMenuBar) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption =
+            entry.caption != nullptr ? QCoreApplication::translate("MainMenu", entry.caption) : QString();
+        if (const auto* member = std::get_if<QMenu* MainActions::*>(&entry.member)) {
+            menu = window.menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            actions.**member = menu;
+            continue;
+        }
+        const auto* item = std::get_if<QAction* MainActions::*>(&entry.member);
+        QAction* action = item == nullptr ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(name);
+        if (entry.shortcut != nullptr) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        if (item != nullptr) {
+            actions.**item = action;
+        }
+    }
+    return actions;
+}
+
+QString commandName(const QAction& action) {
+    QString name = action.text();
+    name.remove(u'&');
+    while (name.endsWith(u'.')) {
+        name.chop(1);
+    }
+    return name;
+}
+
+} // namespace quorbix
