@@ -13,7 +13,7 @@ DesktopPicture::DesktopPicture(QWidget* parent) : QWidget(parent) {
     setPalette(desktop);
 }
 
-std::int32_t DesktopPicture::setScale(std::int32_t left, std::int32_t top, std::int32_t width,
+MonitorError DesktopPicture::setScale(std::int32_t left, std::int32_t top, std::int32_t width,
                                       std::int32_t height) {
     if (width == 0 || height == 0) {
         return MonitorError::InvalidPropertyValue;
@@ -25,7 +25,7 @@ std::int32_t DesktopPicture::setScale(std::int32_t left, std::int32_t top, std::
     return MonitorError::None;
 }
 
-std::int32_t DesktopPicture::place(QWidget& child, std::int32_t left, std::int32_t top, std::int32_t width,
+MonitorError DesktopPicture::place(QWidget& child, std::int32_t left, std::int32_t top, std::int32_t width,
                                    std::int32_t height) const {
     const auto toPixelX = [this](double x) {
         return nearest((x - m_scaleLeft) * this->width() / m_scaleWidth);

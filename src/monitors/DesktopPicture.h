@@ -2,6 +2,8 @@
 // The picture of the virtual desktop in the monitor picker. It has a coordinate system of its own,
 // so that a child is placed by the desktop pixels that it shows.
 
+#include "monitors/MonitorPlatform.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -14,10 +16,10 @@ public:
 
     // (left, top) becomes the picture's top left corner and width x height its whole extent.
     // MonitorError::InvalidPropertyValue, with the scale unchanged, when the width or height is 0.
-    std::int32_t setScale(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+    MonitorError setScale(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
     // Moves the child to a rectangle in the picture's coordinates. Edges are rounded each by itself,
     // so that neighbouring rectangles meet without a gap.
-    std::int32_t place(QWidget& child, std::int32_t left, std::int32_t top, std::int32_t width,
+    MonitorError place(QWidget& child, std::int32_t left, std::int32_t top, std::int32_t width,
                        std::int32_t height) const;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace quorbix {
 
-std::int32_t MonitorList::Add(Entry item, const std::string& key) {
+MonitorError MonitorList::Add(Entry item, const std::string& key) {
     if (std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end()) {
         return MonitorError::DuplicateKey;
     }
@@ -13,7 +13,7 @@ std::int32_t MonitorList::Add(Entry item, const std::string& key) {
     return MonitorError::None;
 }
 
-std::int32_t MonitorList::Remove(std::int32_t position) {
+MonitorError MonitorList::Remove(std::int32_t position) {
     if (!holds(position)) {
         return MonitorError::SubscriptOutOfRange;
     }

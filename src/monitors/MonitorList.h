@@ -17,9 +17,9 @@ public:
     using Entry = std::shared_ptr<clsMonitor>;
 
     // MonitorError::DuplicateKey, with the list unchanged, when the key is present already.
-    std::int32_t Add(Entry item, const std::string& key);
+    MonitorError Add(Entry item, const std::string& key);
     // MonitorError::SubscriptOutOfRange when no entry has that position.
-    std::int32_t Remove(std::int32_t position);
+    MonitorError Remove(std::int32_t position);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(m_items.size()); }
     // Null when no entry has that position or key.

@@ -22,16 +22,17 @@ inline constexpr std::int32_t MONITOR_DEFAULTTOPRIMARY = 1;
 
 inline constexpr std::int32_t MONITORINFOF_PRIMARY = 1;
 
-namespace MonitorError {
-inline constexpr std::int32_t None = 0;
-inline constexpr std::int32_t Overflow = 6;
-inline constexpr std::int32_t SubscriptOutOfRange = 9;
-inline constexpr std::int32_t DivisionByZero = 11;
-inline constexpr std::int32_t ObjectNotSet = 91;
-inline constexpr std::int32_t InvalidPropertyValue = 380;
-inline constexpr std::int32_t MissingFunction = 453; // the system lacks the called function
-inline constexpr std::int32_t DuplicateKey = 457;    // a keyed list already holds the key
-} // namespace MonitorError
+// The error numbers the library's outcomes are told by.
+enum class MonitorError : std::int32_t {
+    None = 0,
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    ObjectNotSet = 91,
+    InvalidPropertyValue = 380,
+    MissingFunction = 453, // the system lacks the called function
+    DuplicateKey = 457,    // a keyed list already holds the key
+};
 
 // Right and bottom are exclusive.
 struct RECT {
@@ -55,13 +56,13 @@ static_assert(sizeof(MONITORINFO) == MONITORINFO_SIZE);
 // A value, or the error number of the call that failed (error 0: success).
 template <typename T> struct MonitorResult {
     T value{};
-    std::int32_t error = MonitorError::None;
+    MonitorError error = MonitorError::None;
 
     bool failed() const { return error != MonitorError::None; }
 };
 using MonitorValue = MonitorResult<std::int32_t>;
 
-inline MonitorValue monitorFailure(std::int32_t error) {
+inline MonitorValue monitorFailure(MonitorError error) {
     return {0, error};
 }
 
@@ -86,7 +87,7 @@ public:
     // The window handle (hwnd) of the window that holds the widget, as MonitorFromWindow takes it.
     virtual MonitorValue WindowHandle(const QWidget& window) = 0;
     // Moves the window's outer frame to a point of the library's desktop, its size unchanged.
-    virtual std::int32_t MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) = 0;
+    virtual MonitorError MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) = 0;
 };
 
 } // namespace quorbix

@@ -120,7 +120,7 @@ MonitorValue QtMonitorPlatform::WindowHandle(const QWidget& window) {
     return {m_windows.handleOf(window.window())};
 }
 
-std::int32_t QtMonitorPlatform::MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) {
+MonitorError QtMonitorPlatform::MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) {
     const QPoint origin = libraryOrigin();
     // A window's position is its frame's (QWidget::move).
     window.move(clampToInt(std::int64_t{left} + origin.x()), clampToInt(std::int64_t{top} + origin.y()));

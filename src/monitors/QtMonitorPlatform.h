@@ -35,7 +35,7 @@ public:
     MonitorResult<double> TwipsPerPixelX() override;
     MonitorResult<double> TwipsPerPixelY() override;
     MonitorValue WindowHandle(const QWidget& window) override;
-    std::int32_t MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) override;
+    MonitorError MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) override;
 
 private:
     std::int32_t monitorFromArea(const QRect& area, std::int32_t dwFlags);

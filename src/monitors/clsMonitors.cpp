@@ -48,7 +48,7 @@ std::int32_t clsMonitors::GetMonitorFromWindow(std::int32_t hwnd, std::int32_t d
 
 void clsMonitors::CenterFormOnMonitor(QWidget& FormToCenter, const QWidget* ReferenceForm) const {
     const MonitorValue monitor = monitorToCentreOn(ReferenceForm);
-    std::int32_t error = monitor.error;
+    MonitorError error = monitor.error;
     if (!monitor.failed() && monitor.value != 0) {
         error = centreOnMonitor(FormToCenter, monitor.value);
     }
@@ -68,7 +68,7 @@ std::int32_t clsMonitors::GetMonitorFromXYPoint(std::int32_t x, std::int32_t y, 
     return monitor.failed() ? -1 : monitor.value;
 }
 
-std::int32_t clsMonitors::Refresh() {
+MonitorError clsMonitors::Refresh() {
     m_monitors = MonitorList();
     const MonitorValue count = m_platform.GetSystemMetrics(SM_CMONITORS);
     if (count.failed()) {
@@ -84,7 +84,7 @@ MonitorValue clsMonitors::ShowMonitorDialog(const QString& Prompt, const QString
     dialog.setOwner(OwnerForm);
     dialog.setDialogCaption(Caption);
     dialog.setPrompt(Prompt);
-    const std::int32_t error = dialog.ShowDialog();
+    const MonitorError error = dialog.ShowDialog();
     if (error != MonitorError::None) {
         return monitorFailure(error);
     }
@@ -154,7 +154,7 @@ MonitorValue clsMonitors::screenPixels(Axis axis) const {
     return truncDiv(roundedTwips.value, roundedPerPixel.value);
 }
 
-std::int32_t clsMonitors::probeDesktop() {
+MonitorError clsMonitors::probeDesktop() {
     // The bounds compare with the desktop's width and height themselves, not its right and bottom.
     const MonitorValue top = DesktopTop();
     if (top.failed()) {
@@ -192,7 +192,7 @@ std::int32_t clsMonitors::probeDesktop() {
     return MonitorError::None;
 }
 
-std::int32_t clsMonitors::addSingleScreen() {
+MonitorError clsMonitors::addSingleScreen() {
     ClearMonitors();
     const MonitorValue right = screenPixels(Axis::Horizontal);
     if (right.failed()) {
@@ -224,7 +224,7 @@ MonitorValue clsMonitors::monitorToCentreOn(const QWidget* reference) const {
     return {GetMonitorFromWindow(hwnd.value, MONITOR_DEFAULTTOPRIMARY)};
 }
 
-std::int32_t clsMonitors::centreOnMonitor(QWidget& form, std::int32_t hMonitor) const {
+MonitorError clsMonitors::centreOnMonitor(QWidget& form, std::int32_t hMonitor) const {
     MONITORINFO info;
     info.cbSize = MONITORINFO_SIZE;
     const MonitorValue found = m_platform.GetMonitorInfoA(hMonitor, info);
@@ -255,7 +255,7 @@ std::int32_t clsMonitors::centreOnMonitor(QWidget& form, std::int32_t hMonitor) 
                     spareHeight.value / 2 + info.rcMonitor.top * ty, scale.value);
 }
 
-std::int32_t clsMonitors::centreOnScreen(QWidget& form) const {
+MonitorError clsMonitors::centreOnScreen(QWidget& form) const {
     const MonitorResult<double> screenWidth = m_platform.ScreenWidth();
     if (screenWidth.failed()) {
         return screenWidth.error;
@@ -277,7 +277,7 @@ std::int32_t clsMonitors::centreOnScreen(QWidget& form) const {
     return moveForm(form, spareWidth.value / 2, spareHeight.value / 2, scale.value);
 }
 
-std::int32_t clsMonitors::moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) const {
+MonitorError clsMonitors::moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) const {
     const MonitorValue x = pixelsFromTwips(leftTwips, scale.x);
     const MonitorValue y = pixelsFromTwips(topTwips, scale.y);
     if (x.failed() || y.failed()) {

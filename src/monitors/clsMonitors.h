@@ -40,7 +40,7 @@ public:
     std::int32_t GetMonitorFromXYPoint(std::int32_t x, std::int32_t y, std::int32_t dwFlags) const;
     // Rebuilds Monitors. Returns the error that stopped it, with the list as far as it was built,
     // or MonitorError::None.
-    std::int32_t Refresh();
+    MonitorError Refresh();
     // Lets the user pick a monitor on a picture of the desktop. The value is the monitor's position
     // in Monitors (from 1), or 0 when the user cancels; an error means the dialog could not be laid
     // out and was not shown. OwnerForm only chooses the monitor the dialog is centred on.
@@ -57,12 +57,12 @@ private:
     void ClearMonitors();
 
     MonitorValue screenPixels(Axis axis) const;
-    std::int32_t probeDesktop();
-    std::int32_t addSingleScreen();
+    MonitorError probeDesktop();
+    MonitorError addSingleScreen();
     MonitorValue monitorToCentreOn(const QWidget* reference) const;
-    std::int32_t centreOnMonitor(QWidget& form, std::int32_t hMonitor) const;
-    std::int32_t centreOnScreen(QWidget& form) const;
-    std::int32_t moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) const;
+    MonitorError centreOnMonitor(QWidget& form, std::int32_t hMonitor) const;
+    MonitorError centreOnScreen(QWidget& form) const;
+    MonitorError moveForm(QWidget& form, double leftTwips, double topTwips, TwipScale scale) const;
 
     MonitorPlatform& m_platform;
     MonitorList m_monitors;

@@ -26,7 +26,7 @@ constexpr DesignRect PromptDesign{120, 4290, 4005, 525};
 constexpr DesignRect OKDesign{4200, 4290, 1245, 525};
 constexpr DesignRect CancelDesign{5580, 4290, 1245, 525};
 
-std::int32_t applyRect(QWidget& widget, const DesignRect& design, TwipScale scale) {
+MonitorError applyRect(QWidget& widget, const DesignRect& design, TwipScale scale) {
     const MonitorValue left = pixelsFromTwips(design.left, scale.x);
     const MonitorValue top = pixelsFromTwips(design.top, scale.y);
     const MonitorValue width = pixelsFromTwips(design.width, scale.x);
@@ -79,8 +79,8 @@ void frmMonitor::setPrompt(const QString& PromptString) {
     m_lblPrompt->setText(PromptString);
 }
 
-std::int32_t frmMonitor::ShowDialog() {
-    const std::int32_t error = layOut();
+MonitorError frmMonitor::ShowDialog() {
+    const MonitorError error = layOut();
     if (error != MonitorError::None) {
         return error;
     }
@@ -109,7 +109,7 @@ void frmMonitor::resizeEvent(QResizeEvent* event) {
     fitPrompt();
 }
 
-std::int32_t frmMonitor::layOut() {
+MonitorError frmMonitor::layOut() {
     if (m_monitorClass == nullptr) {
         return MonitorError::ObjectNotSet;
     }
@@ -117,10 +117,10 @@ std::int32_t frmMonitor::layOut() {
     if (scale.failed()) {
         return scale.error;
     }
-    if (const std::int32_t error = applyDesign(scale.value); error != MonitorError::None) {
+    if (const MonitorError error = applyDesign(scale.value); error != MonitorError::None) {
         return error;
     }
-    if (const std::int32_t error = copyDesktop(); error != MonitorError::None) {
+    if (const MonitorError error = copyDesktop(); error != MonitorError::None) {
         return error;
     }
     const MonitorResult<QSize> picture = pictureSize(scale.value.x);
@@ -128,7 +128,7 @@ std::int32_t frmMonitor::layOut() {
         return picture.error;
     }
     m_picDesktop->resize(picture.value);
-    if (const std::int32_t error = m_picDesktop->setScale(m_deskLeft, m_deskTop, m_deskWidth, m_deskHeight);
+    if (const MonitorError error = m_picDesktop->setScale(m_deskLeft, m_deskTop, m_deskWidth, m_deskHeight);
         error != MonitorError::None) {
         return error;
     }
@@ -141,7 +141,7 @@ std::int32_t frmMonitor::layOut() {
     return placeMonitorButtons();
 }
 
-std::int32_t frmMonitor::copyDesktop() {
+MonitorError frmMonitor::copyDesktop() {
     for (const auto& [field, read] : {std::pair{&m_deskHeight, &clsMonitors::DesktopHeight},
                                       std::pair{&m_deskWidth, &clsMonitors::DesktopWidth},
                                       std::pair{&m_deskLeft, &clsMonitors::DesktopLeft},
@@ -210,7 +210,7 @@ void frmMonitor::fitToPicture(std::int32_t minimumPromptWidth) {
     setFixedSize(size());
 }
 
-std::int32_t frmMonitor::applyDesign(TwipScale scale) {
+MonitorError frmMonitor::applyDesign(TwipScale scale) {
     const std::pair<QWidget*, DesignRect> design[] = {
         {this, DialogDesign},
         {m_picDesktop, PictureDesign},
@@ -220,7 +220,7 @@ std::int32_t frmMonitor::applyDesign(TwipScale scale) {
         {m_cmdCancel, CancelDesign},
     };
     for (const auto& [widget, rect] : design) {
-        if (const std::int32_t error = applyRect(*widget, rect, scale); error != MonitorError::None) {
+        if (const MonitorError error = applyRect(*widget, rect, scale); error != MonitorError::None) {
             return error;
         }
     }
@@ -240,11 +240,11 @@ void frmMonitor::placeActionButtons(std::int32_t minimumPromptWidth) {
     fitPrompt();
 }
 
-std::int32_t frmMonitor::placeMonitorButtons() {
+MonitorError frmMonitor::placeMonitorButtons() {
     std::size_t index = 0;
     for (const MonitorList::Entry& monitor : m_monitorClass->Monitors()) {
         QPushButton* button = index == 0 ? m_cmdMonitor.front() : addMonitorButton();
-        const std::int32_t error = m_picDesktop->place(*button, monitor->Left(), monitor->Top(),
+        const MonitorError error = m_picDesktop->place(*button, monitor->Left(), monitor->Top(),
                                                        monitor->Width(), monitor->Height());
         if (error != MonitorError::None) {
             return error;

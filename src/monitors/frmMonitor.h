@@ -36,7 +36,7 @@ public:
     void setPrompt(const QString& PromptString);
     // Lays the dialog out, centres it and shows it modally; returns once it hides. An error means
     // that the layout failed and the dialog was not shown.
-    std::int32_t ShowDialog();
+    MonitorError ShowDialog();
 
     // Cancel, Esc and closing the window all choose nothing.
     void reject() override;
@@ -46,13 +46,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::int32_t layOut();
-    std::int32_t applyDesign(TwipScale scale);
-    std::int32_t copyDesktop();
+    MonitorError layOut();
+    MonitorError applyDesign(TwipScale scale);
+    MonitorError copyDesktop();
     MonitorResult<QSize> pictureSize(double tx) const;
     void fitToPicture(std::int32_t minimumPromptWidth);
     void placeActionButtons(std::int32_t minimumPromptWidth);
-    std::int32_t placeMonitorButtons();
+    MonitorError placeMonitorButtons();
     QPushButton* addMonitorButton();
     void monitorClicked(std::int32_t index);
     void fitPrompt();

@@ -137,7 +137,7 @@ public:
     }
 
     // The fake's desktop is Qt's own: no origin to move.
-    std::int32_t MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) override {
+    MonitorError MoveWindow(QWidget& window, std::int32_t left, std::int32_t top) override {
         window.move(left, top);
         return MonitorError::None;
     }

@@ -152,7 +152,7 @@ TEST(clsMonitors, AMonitorWhoseInfoCannotBeReadStillEntersTheList) {
     } cases[] = {
         {"GetMonitorInfoA returns 0", {0}, {101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"GetMonitorInfoA is missing", monitorFailure(MonitorError::MissingFunction), {}},
-        {"GetMonitorInfoA fails otherwise", monitorFailure(5), {}},
+        {"GetMonitorInfoA fails otherwise", monitorFailure(static_cast<MonitorError>(5)), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +174,9 @@ TEST(clsMonitors, AFailureOtherThanADuplicateKeyStopsRefreshWithTheListAsBuilt) 
     const MonitorList::Entry held = monitors.Monitors().Item(2);
 
     platform.probes.clear();
-    platform.answer("GetSystemMetrics 78", monitorFailure(5), 1); // the width read at the second row
-    EXPECT_EQ(monitors.Refresh(), 5);
+    platform.answer("GetSystemMetrics 78", monitorFailure(static_cast<MonitorError>(5)),
+                    1); // the width read at the second row
+    EXPECT_EQ(monitors.Refresh(), static_cast<MonitorError>(5));
 
     EXPECT_EQ(keysOf(monitors.Monitors()), (std::vector<std::string>{"100"}));
     EXPECT_EQ(platform.probes, probeRects({320, 960}, {240}));
@@ -192,7 +193,7 @@ TEST(clsMonitors, MonitorLookupsTurnFailuresIntoResultsByTheirNumbers) {
     } cases[] = {
         {"found", "", {}, 101, 101},
         {"the call is missing", "*", monitorFailure(MonitorError::MissingFunction), -1, -1},
-        {"the call fails otherwise", "*", monitorFailure(5), -1, 0},
+        {"the call fails otherwise", "*", monitorFailure(static_cast<MonitorError>(5)), -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,13 +284,13 @@ TEST(clsMonitors, CenterFormOnMonitorCentresTheFrameInTheWorkAreaBoxOrFallsBack)
          start},
         {"GetMonitorInfoA fails otherwise",
          sideBySide,
-         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("GetMonitorInfoA", monitorFailure(5)); },
+         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("GetMonitorInfoA", monitorFailure(static_cast<MonitorError>(5))); },
          {320, 240},
          false,
          start},
         {"twips per pixel cannot be read",
          sideBySide,
-         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("TwipsPerPixelX", monitorFailure(5)); },
+         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("TwipsPerPixelX", monitorFailure(static_cast<MonitorError>(5))); },
          {320, 240},
          false,
          start},
@@ -313,7 +314,7 @@ TEST(clsMonitors, CenterFormOnMonitorCentresTheFrameInTheWorkAreaBoxOrFallsBack)
          {352, 249}},
         {"a reference form whose hwnd cannot be read",
          sideBySide,
-         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("WindowHandle", monitorFailure(91)); },
+         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("WindowHandle", monitorFailure(MonitorError::ObjectNotSet)); },
          {320, 240},
          true,
          start},
@@ -327,7 +328,7 @@ TEST(clsMonitors, CenterFormOnMonitorCentresTheFrameInTheWorkAreaBoxOrFallsBack)
          {352, 264}},
         {"the window's monitor lookup fails otherwise: handle 0, the screen",
          sideBySide,
-         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("MonitorFromWindow", monitorFailure(5)); },
+         [](FakeMonitorPlatform& p, const QWidget&) { p.answer("MonitorFromWindow", monitorFailure(static_cast<MonitorError>(5))); },
          {320, 240},
          true,
          {352, 264}},

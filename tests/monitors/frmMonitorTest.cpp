@@ -181,11 +181,11 @@ TEST(frmMonitor, TheOwnerOnlyChoosesTheMonitorToCentreOn) {
 TEST(frmMonitor, ALayoutFailureReachesTheCallerAndNothingIsShown) {
     FakeMonitorPlatform platform = sideBySide();
     clsMonitors monitors(platform);
-    platform.answer("GetSystemMetrics 78", monitorFailure(5));
+    platform.answer("GetSystemMetrics 78", monitorFailure(static_cast<MonitorError>(5)));
 
     const MonitorValue chosen = monitors.ShowMonitorDialog("Pick:", "Monitors");
 
-    EXPECT_EQ(chosen.error, 5);
+    EXPECT_EQ(chosen.error, static_cast<MonitorError>(5));
     EXPECT_EQ(chosen.value, 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
