@@ -5,11 +5,15 @@
 #include "board/BoardKeys.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
+
 namespace quorbix {
 namespace {
 
-const QString kTyping = QStringLiteral("Typing");
-const QString kDelete = QStringLiteral("Delete");
+// The steps' names, as the Edit menu shows them ("Undo Typing").
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(BoardEdits)
+};
 
 } // namespace
 
@@ -21,11 +25,11 @@ void typeIntoCell(PuzzleDocument& document, std::int16_t cell, const QString& te
 }
 
 void insertInRow(PuzzleDocument& document, std::int16_t cell) {
-    document.editBoard(QStringLiteral("Insert"), [cell](Board& board) { insertInRow(board, cell); });
+    document.editBoard(Words::tr("Insert"), [cell](Board& board) { insertInRow(board, cell); });
 }
 
 void deleteInRow(PuzzleDocument& document, std::int16_t cell) {
-    document.editBoard(kDelete, [cell](Board& board) { deleteInRow(board, cell); });
+    document.editBoard(Words::tr("Delete"), [cell](Board& board) { deleteInRow(board, cell); });
 }
 
 void blankCell(PuzzleDocument& document, std::int16_t cell, const QString& stepName) {
@@ -52,7 +56,7 @@ void cellEdited(PuzzleDocument& document, std::int16_t cell, const QString& text
     // own editing leaves there can only be a removal: the cell keeps a space. Anything else the box
     // may have let in is taken out again.
     if (text.isEmpty()) {
-        blankCell(document, cell, kDelete);
+        blankCell(document, cell, Words::tr("Delete"));
         return;
     }
     document.showBoardAgain();
@@ -61,7 +65,7 @@ void cellEdited(PuzzleDocument& document, std::int16_t cell, const QString& text
 void categoryEdited(PuzzleDocument& document, const QString& text) {
     // The box has taken the edit already, so the step's first redo finds it in place.
     document.editBoard(
-        kTyping, [&text](Board& board) { board.category = bytesFromText(text); }, std::nullopt,
+        Words::tr("Typing"), [&text](Board& board) { board.category = bytesFromText(text); }, std::nullopt,
         StepMerge::CategoryTyping);
 }
 

@@ -55,7 +55,7 @@ AboutBox::AboutBox(QWidget& owner, EditorApp& app, int clientHeight, int heading
 
     // Its line is taller than the label: centred, the letters lose only empty space, not their tails.
     QLabel* heading =
-        addLabel("Label1", QStringLiteral("Quorbix"), {240, 240, 3375, headingHeight}, Qt::AlignCenter);
+        addLabel("Label1", tr("Quorbix"), {240, 240, 3375, headingHeight}, Qt::AlignCenter);
     heading->setFont(windowsFont(QStringLiteral("Arial"), 26.25, true));
 
     auto* image = new QLabel(this);

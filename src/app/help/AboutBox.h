@@ -16,12 +16,12 @@ class AboutBox : public QDialog {
     Q_OBJECT
 
 protected:
-    // Sizes in twips: the client area's height and the heading's height. The boxes were drawn 6510
-    // twips wide and 3255 or 3270 high; that is their client area here, because OK reaches 3135 twips
-    // down and a title bar taken out of that height would hide the link and OK.
+    // Sizes in twips: the client area's height and the heading's height. The boxes' outer sizes, 6510
+    // twips wide and 3255 or 3270 high, are their client areas here, because OK reaches 3135 twips down
+    // and a title bar taken out of that height would hide the link and OK.
     AboutBox(QWidget& owner, EditorApp& app, int clientHeight, int headingHeight, const QPixmap& picture);
 
-    // The end of the load handler: removes the icon, sets the caption, centres the box on the
+    // The last of the set-up: removes the icon, sets the caption, centres the box on the
     // primary monitor.
     void finishLoading(const QString& caption);
     // A label in the box's font at its place in twips, its text wrapped at the label's width.

@@ -9,7 +9,7 @@ class EditorApp;
 
 // Asks whether to go to the help page, and opens it on Yes.
 void showHelp(EditorApp& app);
-// Each box is made afresh, so its load handler runs at every showing, and shown modally over `owner`.
+// Each box is made afresh, so it is centred again at every showing, and shown modally over `owner`.
 void showAboutEditor(QWidget& owner, EditorApp& app);
 void showAboutQuorbix(QWidget& owner, EditorApp& app);
 

@@ -16,7 +16,7 @@ frmAbout::frmAbout(QWidget& owner, EditorApp& app)
     QLabel* copyright =
         addLabel("lblCopyright", QString(), {240, 1440, 3375, 1215}, Qt::AlignHCenter | Qt::AlignTop);
 
-    // The load handler. The line is too long for the label; the program's name stays in one piece
+    // The line is too long for the label; the program's name stays in one piece
     // when it wraps.
     copyright->setText(tr("Copyright \u00a9 2026 the Quorbix\u00a0Puzzle\u00a0Editor\u00a0authors\r\n"
                           "All rights reserved.\r\n"

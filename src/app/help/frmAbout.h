@@ -9,7 +9,7 @@ class frmAbout : public AboutBox {
     Q_OBJECT
 
 public:
-    // Builds the box and runs its load handler; exec() shows it.
+    // Builds the box ready to show, centred; exec() shows it.
     frmAbout(QWidget& owner, EditorApp& app);
 };
 

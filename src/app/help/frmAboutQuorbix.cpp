@@ -14,7 +14,6 @@ frmAboutQuorbix::frmAboutQuorbix(QWidget& owner, EditorApp& app)
            "graphics and optional sound effects."),
         {240, 1080, 3375, 1575}, Qt::AlignLeft | Qt::AlignTop);
 
-    // The load handler.
     finishLoading(tr("About Quorbix"));
 }
 

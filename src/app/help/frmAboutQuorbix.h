@@ -10,7 +10,7 @@ class frmAboutQuorbix : public AboutBox {
     Q_OBJECT
 
 public:
-    // Builds the box and runs its load handler; exec() shows it.
+    // Builds the box ready to show, centred; exec() shows it.
     frmAboutQuorbix(QWidget& owner, EditorApp& app);
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Forms are laid out in twips, as they were drawn: 15 twips are one pixel at 96 dpi.
+// The windows' places and sizes are given in twips: 15 twips are one pixel at 96 dpi.
 
 #include <QRect>
 

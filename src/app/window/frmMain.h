@@ -27,7 +27,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window and runs its load handler: blank board, editing commands disabled, centred.
+    // Builds the window as it starts: blank board, editing commands disabled, centred.
     explicit frmMain(EditorApp& app);
     ~frmMain() override;
 
@@ -50,8 +50,8 @@ public:
     // The cell that most recently received the focus, 0 until one has; Align Line acts on its row.
     std::int16_t CurrentCell() const;
 
-    // The scroll bar's flag: true ("1") lets a change of its value show that puzzle; false ("0")
-    // makes the change handler do nothing, while the window moves the scroll bar itself.
+    // The scroll bar's flag: while it is up, a change of the scroll bar's value shows that puzzle; the
+    // window lowers it while it moves the scroll bar itself.
     bool hscPuzzleTag() const { return m_hscPuzzleTag; }
     void setHscPuzzleTag(bool active) { m_hscPuzzleTag = active; }
 
@@ -61,7 +61,7 @@ public:
     QLabel* lblPuzzleNumber() const { return m_puzzleNumber; }
 
 protected:
-    // The unload handler: the exit question, then store, save and end.
+    // Closing asks the exit question, then stores the board, saves and ends the program.
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
