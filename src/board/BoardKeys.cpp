@@ -74,6 +74,49 @@ std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf
     return cell;
 }
 
+BoardPaste pasteIntoBoard(Board& board, std::int16_t cell, std::string_view utf8) {
+    const auto isLineEnd = [](char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; };
+    const auto isSpace = [&](char32_t c) { return c == U' ' || isLineEnd(c); };
+    std::u32string text = cp1252::utf8ToCodePoints(utf8);
+    while (!text.empty() && isLineEnd(text.back())) {
+        text.pop_back();
+    }
+    const std::size_t start = std::find_if_not(text.begin(), text.end(), isLineEnd) - text.begin();
+
+    BoardPaste paste{cell, 0, {}};
+    bool spaceDue = false;
+    const auto put = [&](char character) {
+        if (paste.next < kCellCount) {
+            board.cells[static_cast<std::size_t>(paste.next++)].assign(1, character);
+        } else {
+            ++paste.leftOver;
+        }
+    };
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char32_t typed = text[i];
+        if (isSpace(typed)) {
+            spaceDue = true;
+            continue;
+        }
+        const std::optional<char> character = boardCharacterOf(typed);
+        if (!character) {
+            if (paste.unkeyed.find(typed) == std::u32string::npos) {
+                paste.unkeyed += typed;
+            }
+            continue;
+        }
+        if (spaceDue) {
+            put(' ');
+            spaceDue = false;
+        }
+        put(*character);
+    }
+    if (spaceDue) {
+        put(' '); // spaces at the end, as typed
+    }
+    return paste;
+}
+
 std::string categoryTyped(std::size_t length, std::string_view utf8) {
     std::string accepted;
     for (const char32_t typed : cp1252::utf8ToCodePoints(utf8)) {
@@ -82,6 +125,19 @@ std::string categoryTyped(std::size_t length, std::string_view utf8) {
         }
     }
     return accepted;
+}
+
+std::string categoryPasted(std::string_view utf8) {
+    std::string kept; // Windows-1252 bytes
+    for (const char32_t pasted : cp1252::utf8ToCodePoints(utf8)) {
+        const bool control = pasted < 0x20 || (pasted >= 0x7F && pasted <= 0x9F);
+        if (pasted == U'\t' || pasted == U'\n' || pasted == U'\r') {
+            kept += ' ';
+        } else if (const auto byte = cp1252::fromUnicode(pasted); byte && !control) {
+            kept += static_cast<char>(*byte);
+        }
+    }
+    return cp1252::bytesToUtf8(kept);
 }
 
 std::int16_t arrowTarget(std::int16_t cell, ArrowKey key) {

@@ -27,11 +27,24 @@ std::optional<char> boardCharacterOf(char32_t typed);
 // goes on in; a cell outside 0..51 takes nothing.
 std::int16_t typeIntoBoard(Board& board, std::int16_t cell, std::string_view utf8);
 
-// Typing stops in the category box once it holds this many characters; a paste is not limited.
+// What a paste or a drop of UTF-8 text puts on the board from `cell`: the text as if typed, but with
+// the characters no key types left out, the tabs and line ends at its ends dropped, each run of white
+// space inside it one space, and no wrap: it stops at the board's last cell.
+struct BoardPaste {
+    std::int16_t next = 0;         // the cell after the last one filled (52 past the end)
+    std::size_t leftOver = 0;      // characters that did not fit before the board's end
+    std::u32string unkeyed;        // each character that no key types, once, in the order met
+};
+BoardPaste pasteIntoBoard(Board& board, std::int16_t cell, std::string_view utf8);
+
+// The category box holds this many characters: typing stops there, and a paste is cut to it.
 inline constexpr std::size_t kCategoryTypingLimit = 15;
 // What typing UTF-8 text into the category box, which already holds `length` characters, puts into
 // it: the characters of the alphabet as typed (the box keeps lower case) while it holds fewer than 15.
 std::string categoryTyped(std::size_t length, std::string_view utf8);
+// What the category box takes of pasted UTF-8 text: tabs and line ends become spaces, and other
+// control characters and characters the database's code page cannot hold are left out.
+std::string categoryPasted(std::string_view utf8);
 
 enum class ArrowKey { Left, Up, Right, Down };
 // The cell an arrow key moves to from `cell`, wrapping at the board's edges; a cell outside 0..51

@@ -18,6 +18,20 @@ std::int16_t lastCellOfRow(std::int16_t cell) {
     return static_cast<std::int16_t>(row.firstCell + row.cellCount - 1);
 }
 
+std::string lostCharacters(const Board& before, const Board& after) {
+    std::array<int, 256> held{};
+    for (const char c : boardtext::joinedText(after) + after.category) {
+        ++held[static_cast<unsigned char>(c)];
+    }
+    std::string lost;
+    for (const char c : boardtext::joinedText(before) + before.category) {
+        if (c != ' ' && held[static_cast<unsigned char>(c)]-- <= 0) {
+            lost += c;
+        }
+    }
+    return lost;
+}
+
 Board Board::blank() {
     Board board;
     board.cells.fill(" ");

@@ -41,6 +41,10 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
+// The characters of `before` that `after` no longer holds, spaces aside, in board order: what an
+// edit that moves text about has pushed off the board.
+std::string lostCharacters(const Board& before, const Board& after);
+
 // Writes the board into the record: the short rows framed by "*", letters in lower case, the
 // category trimmed and cut at 15. The rows are cut from the marked text at fixed positions, so a cell
 // with no character or several moves the characters after it.

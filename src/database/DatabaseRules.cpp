@@ -47,42 +47,41 @@ std::int16_t roomForPuzzles(const PuzzleDatabase& database) {
     return static_cast<std::int16_t>(std::max(0, kMaxPuzzlesByAdd - database.puzzleCount()));
 }
 
-std::optional<std::int16_t> addPuzzles(PuzzleDatabase& database, std::span<const PuzzleRecord> puzzles) {
-    if (puzzles.empty() || puzzles.size() > static_cast<std::size_t>(roomForPuzzles(database))) {
-        return std::nullopt;
-    }
-    const auto first = static_cast<std::int16_t>(database.puzzleCount() + 1);
-    for (std::size_t i = 0; i < puzzles.size(); ++i) {
-        database.Puzzles(static_cast<std::int16_t>(first + static_cast<std::int16_t>(i))) = puzzles[i];
-    }
-    database.Header.numRecords = static_cast<std::int16_t>(database.Header.numRecords + puzzles.size());
-    return first;
+bool canInsertPuzzles(const PuzzleDatabase& database, std::int16_t at, std::size_t count) {
+    return count > 0 && count <= static_cast<std::size_t>(roomForPuzzles(database)) && at >= 1 &&
+           at <= database.puzzleCount() + 1;
 }
 
-std::optional<std::int16_t> addPuzzle(PuzzleDatabase& database) {
-    if (roomForPuzzles(database) == 0) {
-        return std::nullopt;
+bool insertPuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles) {
+    if (!canInsertPuzzles(database, at, puzzles.size())) {
+        return false;
     }
-    ++database.Header.numRecords;
-    const std::int16_t added = database.puzzleCount();
-    BlankPuzzle(database.Puzzles, added); // the slot may still hold a deleted or earlier puzzle
-    return added;
+    const std::int16_t count = database.puzzleCount();
+    const auto added = static_cast<std::int16_t>(puzzles.size());
+    for (std::int16_t i = count; i >= at; --i) {
+        database.Puzzles(static_cast<std::int16_t>(i + added)) = database.Puzzles(i);
+    }
+    for (std::int16_t i = 0; i < added; ++i) {
+        database.Puzzles(static_cast<std::int16_t>(at + i)) = puzzles[static_cast<std::size_t>(i)];
+    }
+    database.Header.numRecords = static_cast<std::int16_t>(database.Header.numRecords + added);
+    return true;
+}
+
+bool removePuzzles(PuzzleDatabase& database, std::int16_t first, std::int16_t count) {
+    const std::int16_t puzzles = database.puzzleCount();
+    if (count < 1 || count >= puzzles || first < 1 || first + count - 1 > puzzles) {
+        return false;
+    }
+    for (std::int16_t i = first; i + count <= puzzles; ++i) {
+        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + count));
+    }
+    database.Header.numRecords = static_cast<std::int16_t>(database.Header.numRecords - count);
+    return true;
 }
 
 bool canDeletePuzzle(const PuzzleDatabase& database) {
     return database.puzzleCount() > 1;
-}
-
-bool deletePuzzle(PuzzleDatabase& database, std::int16_t number) {
-    const std::int16_t count = database.puzzleCount();
-    if (!canDeletePuzzle(database) || number < 1 || number > count) {
-        return false;
-    }
-    for (std::int16_t i = number; i < count; ++i) {
-        database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + 1));
-    }
-    --database.Header.numRecords;
-    return true;
 }
 
 TypedTitle typedTitle(std::string_view utf8) {

@@ -19,15 +19,18 @@ inline constexpr std::size_t kTypedTitleCharacters = 31; // a title read from a 
 // A database of one blank puzzle with the default title, belonging to `path`.
 PuzzleDatabase newDatabase(std::string path);
 
-// Appends a blank puzzle and returns its number; nothing, with the database unchanged, once it holds
-// the most puzzles that Add allows.
-std::optional<std::int16_t> addPuzzle(PuzzleDatabase& database);
 
 // How many more puzzles Add and Import may still put in.
 std::int16_t roomForPuzzles(const PuzzleDatabase& database);
-// Appends `puzzles` after the last puzzle and returns the number of the first of them; nothing, with
-// the database unchanged, when there are none or they do not all fit.
-std::optional<std::int16_t> addPuzzles(PuzzleDatabase& database, std::span<const PuzzleRecord> puzzles);
+// Whether `count` puzzles (one at least) fit in as puzzles `at` onwards.
+bool canInsertPuzzles(const PuzzleDatabase& database, std::int16_t at, std::size_t count);
+// Puts `puzzles` in as puzzles `at` onwards, the puzzles from `at` on moving up behind them (`at` one
+// past the last appends); false, with the database unchanged, when there are none, they do not all
+// fit or `at` is no place in the database.
+bool insertPuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles);
+// Takes out `count` puzzles from puzzle `first` on, the later puzzles moving down; false, with the
+// database unchanged, when that would leave no puzzle or the puzzles are not all in the database.
+bool removePuzzles(PuzzleDatabase& database, std::int16_t first, std::int16_t count);
 
 // A blank puzzle, as BlankPuzzle makes it: the first 14 characters of its rows are those of a blank
 // puzzle (the 15th does not matter).
@@ -49,9 +52,6 @@ bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCou
 
 // A database keeps at least one puzzle.
 bool canDeletePuzzle(const PuzzleDatabase& database);
-// Removes puzzle `number`, the later puzzles moving down one place; false, with the database
-// unchanged, when it is the last puzzle left or no puzzle of the database.
-bool deletePuzzle(PuzzleDatabase& database, std::int16_t number);
 
 struct TitleAccepted {
     std::string bytes;             // what the header keeps: at most 31 characters, leading spaces too

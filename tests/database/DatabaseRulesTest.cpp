@@ -39,10 +39,10 @@ TEST(DatabaseRules, NewDatabaseHoldsOneBlankPuzzleUnderTheDefaultHeader) {
     EXPECT_EQ(db.DatabasePath, "new.pdb");
 }
 
-TEST(DatabaseRules, AddBlanksTheNextSlotUntil254Puzzles) {
+TEST(DatabaseRules, PuzzlesGoInUntil254) {
     PuzzleDatabase db = Numbered(253);
     db.Puzzles(254).Row2 = "left by a delete";
-    EXPECT_EQ(addPuzzle(db), std::optional<std::int16_t>(254));
+    EXPECT_TRUE(insertPuzzles(db, 254, std::vector{blankPuzzleRecord()}));
     EXPECT_EQ(db.puzzleCount(), 254);
     EXPECT_EQ(db.Puzzles(254), blankPuzzleRecord());
     EXPECT_EQ(trimSpaces(db.Puzzles(253).Row2.view()), "puzzle 253");
@@ -50,20 +50,21 @@ TEST(DatabaseRules, AddBlanksTheNextSlotUntil254Puzzles) {
     for (const int full : {254, 255}) { // 255 only from a file
         PuzzleDatabase atLimit = Numbered(full);
         const PuzzleDatabase before = atLimit;
-        EXPECT_EQ(addPuzzle(atLimit), std::nullopt) << full;
+        EXPECT_FALSE(insertPuzzles(atLimit, static_cast<std::int16_t>(full + 1), std::vector{blankPuzzleRecord()}))
+            << full;
         EXPECT_EQ(atLimit.Header, before.Header) << full;
         EXPECT_EQ(atLimit.Puzzles, before.Puzzles) << full;
     }
 }
 
-TEST(DatabaseRules, AddingSeveralPuzzlesTakesAllThatFitOrNone) {
+TEST(DatabaseRules, PuttingInSeveralPuzzlesTakesAllThatFitOrNone) {
     std::vector<PuzzleRecord> given(3, blankPuzzleRecord());
     given[0].Row2 = "first given";
     given[2].Row2 = "last given";
 
     PuzzleDatabase db = Numbered(251);
     EXPECT_EQ(roomForPuzzles(db), 3);
-    EXPECT_EQ(addPuzzles(db, given), std::optional<std::int16_t>(252));
+    EXPECT_TRUE(insertPuzzles(db, 252, given));
     EXPECT_EQ(db.puzzleCount(), 254);
     EXPECT_EQ(roomForPuzzles(db), 0);
     EXPECT_EQ(SecondRows(db).back(), "last given");
@@ -72,14 +73,31 @@ TEST(DatabaseRules, AddingSeveralPuzzlesTakesAllThatFitOrNone) {
     for (const int count : {252, 255}) { // one too many, and a file that is already past Add's limit
         PuzzleDatabase full = Numbered(count);
         const PuzzleDatabase before = full;
-        EXPECT_EQ(addPuzzles(full, given), std::nullopt) << count;
+        EXPECT_FALSE(insertPuzzles(full, static_cast<std::int16_t>(count + 1), given)) << count;
         EXPECT_EQ(full.Header, before.Header) << count;
         EXPECT_EQ(full.Puzzles, before.Puzzles) << count;
     }
     EXPECT_EQ(roomForPuzzles(Numbered(255)), 0);
     PuzzleDatabase some = Numbered(2);
-    EXPECT_EQ(addPuzzles(some, {}), std::nullopt);
+    EXPECT_FALSE(insertPuzzles(some, 3, {}));
     EXPECT_EQ(some.puzzleCount(), 2);
+}
+
+TEST(DatabaseRules, PuzzlesPutInBetweenMoveTheLaterOnesUpAndComeOutAgain) {
+    PuzzleDatabase db = Numbered(4);
+    std::vector<PuzzleRecord> given(2, blankPuzzleRecord());
+    given[0].Row2 = "given a";
+    given[1].Row2 = "given b";
+    for (const std::int16_t nowhere : {0, 6}) {
+        EXPECT_FALSE(insertPuzzles(db, nowhere, given)) << nowhere;
+    }
+    ASSERT_TRUE(insertPuzzles(db, 2, given));
+    EXPECT_EQ(SecondRows(db),
+              (std::vector<std::string>{"puzzle 1", "given a", "given b", "puzzle 2", "puzzle 3", "puzzle 4"}));
+    ASSERT_TRUE(removePuzzles(db, 2, 2));
+    EXPECT_EQ(SecondRows(db), (std::vector<std::string>{"puzzle 1", "puzzle 2", "puzzle 3", "puzzle 4"}));
+    EXPECT_FALSE(removePuzzles(db, 1, 4)) << "a database keeps one puzzle";
+    EXPECT_FALSE(removePuzzles(db, 3, 3)) << "past the last";
 }
 
 struct DeleteCase {
@@ -99,7 +117,7 @@ class DeletePuzzle : public ::testing::TestWithParam<DeleteCase> {};
 TEST_P(DeletePuzzle, MovesLaterPuzzlesDownOrChangesNothing) {
     PuzzleDatabase db = Numbered(GetParam().count);
     const PuzzleDatabase before = db;
-    EXPECT_EQ(deletePuzzle(db, GetParam().number), GetParam().deleted);
+    EXPECT_EQ(removePuzzles(db, GetParam().number, 1), GetParam().deleted);
     if (!GetParam().deleted) {
         EXPECT_EQ(db.Header, before.Header);
         EXPECT_EQ(db.Puzzles, before.Puzzles);
@@ -119,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DatabaseRules, DeletingPuzzle1Of255MovesEveryOtherDown) {
     PuzzleDatabase db = Numbered(255);
-    ASSERT_TRUE(deletePuzzle(db, 1));
+    ASSERT_TRUE(removePuzzles(db, 1, 1));
     EXPECT_EQ(db.puzzleCount(), 254);
     EXPECT_EQ(trimSpaces(db.Puzzles(1).Row2.view()), "puzzle 2");
     EXPECT_EQ(trimSpaces(db.Puzzles(254).Row2.view()), "puzzle 255");

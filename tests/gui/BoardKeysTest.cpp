@@ -253,14 +253,14 @@ TEST_F(BoardKeysTest, CategoryBoxTakesTheBoardCharactersAsTypedUpToFifteen) {
     press(Qt::Key_Delete);
     EXPECT_EQ(box->text(), "uick brown fog");
 
-    // A paste is not limited, and Backspace still works on what it left.
+    // A paste fills the box up to the 15 characters it holds, and Backspace still works on what it left.
     QApplication::clipboard()->setText("twenty characters!!!");
     box->selectAll();
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), "twenty characters!!!");
+    EXPECT_EQ(box->text(), "twenty characte");
     typeText("x");
     press(Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), "twenty characters!!");
+    EXPECT_EQ(box->text(), "twenty charact");
 }
 
 TEST_F(BoardKeysTest, ComposedCharactersPassTheSameFilters) {

@@ -128,19 +128,19 @@ TEST_F(CellRulesTest, PastedAndDroppedTextGoesInAsTypedKeysFromTheCell) {
          mixed,
          fromClipboard([](QLineEdit*) { press(Qt::Key_V, Qt::ControlModifier); }),
          {"            ", "PASTED TEXT   ", "    WORLD     ", "            "},
-         25},
+         24}, // the spaces around what no key types are one space
         {"Shift+Insert",
          26,
          QString::fromUtf8("a\u03a9b\tc"),
          fromClipboard([](QLineEdit*) { press(Qt::Key_Insert, Qt::ShiftModifier); }),
-         {"            ", "    HELLO     ", "ABC WORLD     ", "            "},
-         29},
-        {"Paste from the context menu",
+         {"            ", "    HELLO     ", "AB CWORLD     ", "            "},
+         30}, // a tab is a space
+        {"Paste from the context menu stops at the last cell",
          50,
          "xyz",
          fromClipboard([this](QLineEdit* box) { fromContextMenu(box, Qt::Key_P); }),
-         {"Z           ", "    HELLO     ", "    WORLD     ", "          XY"},
-         1},
+         {"            ", "    HELLO     ", "    WORLD     ", "          XY"},
+         51},
         {"a drop",
          8,
          "Hi!",
@@ -195,10 +195,10 @@ TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheDatabaseCannotHold) 
     EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2")); // digits and lower case as pasted
     EXPECT_EQ(action("mnuEditUndo")->text(), "U&ndo Paste");
 
-    // Not limited while pasting; cut to 15 characters when stored.
+    // The box holds what is stored: 15 characters.
     QApplication::clipboard()->setText("abcdefghij");
     fromContextMenu(box, Qt::Key_P);
-    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcdefghij"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcd"));
 
     EXPECT_EQ(savedPuzzle(1).Category.view(), "Caf\xe9 mega 2abcd");
     showAgain();

@@ -217,9 +217,9 @@ TEST_F(DatabaseCommandsTest, NewWritesOneBlankPuzzleUnderTheTitleGiven) {
     }
 }
 
-TEST_F(DatabaseCommandsTest, NewDropsTheOpenDatabaseWithoutSavingIt) {
+// Unlike the editor's first releases, New no longer drops the changes of the database open so far.
+TEST_F(DatabaseCommandsTest, NewSavesTheChangedDatabaseFirst) {
     const std::string old = copyFixture("three-puzzles.pdb");
-    const auto oldBytes = ReadBytes(old);
     openWithCommand(old);
     showAndEdit(2, 12, "X");
 
@@ -227,7 +227,7 @@ TEST_F(DatabaseCommandsTest, NewDropsTheOpenDatabaseWithoutSavingIt) {
     dialogs.choose(created).type("Fresh");
     run("mnuFileNew");
 
-    EXPECT_EQ(ReadBytes(old), oldBytes);
+    EXPECT_EQ(savedDatabase(old).Puzzles(2).Row2.view(), "x sat on the   ");
     EXPECT_EQ(ReadBytes(created), newDatabaseBytes("Fresh"));
     EXPECT_TRUE(puzzle(1) == blankPuzzleRecord());
     expectShown(1, 1);
@@ -250,7 +250,7 @@ TEST_P(NewOverExistingFile, AsksWithNoAsDefaultAndReplacesTheFileOnlyOnYes) {
     const auto openBytes = ReadBytes(open);
     const auto otherBytes = ReadBytes(other);
     openWithCommand(open);
-    showAndEdit(2, 0, "Q"); // not saved
+    showAndEdit(2, 0, "Q"); // not saved yet
     const WindowState before = state();
     const std::string target = GetParam().openDatabasesOwnFile ? open : other;
 
@@ -272,7 +272,7 @@ TEST_P(NewOverExistingFile, AsksWithNoAsDefaultAndReplacesTheFileOnlyOnYes) {
     }
     EXPECT_EQ(ReadBytes(target), newDatabaseBytes("Replaced"));
     if (target != open) {
-        EXPECT_EQ(ReadBytes(open), openBytes); // the database open before is not saved
+        EXPECT_EQ(savedDatabase(open).Puzzles(2).Row1.view(), "*q  the cat  * "); // saved first
     }
     EXPECT_EQ(app.database().DatabasePath, target);
     EXPECT_EQ(window.windowTitle(), "Editing - Replaced");
@@ -301,7 +301,6 @@ TEST_P(NewIntoUnwritablePlace, TellsWhyAndKeepsTheOpenDatabaseAsItWas) {
     const auto openBytes = ReadBytes(open);
     WriteBytes(folder.file("plain-file"), {1, 2, 3});
     openWithCommand(open);
-    showAndEdit(2, 0, "Q");
     const WindowState before = state();
     const std::string path = folder.file(GetParam().file);
 
@@ -315,7 +314,7 @@ TEST_P(NewIntoUnwritablePlace, TellsWhyAndKeepsTheOpenDatabaseAsItWas) {
     EXPECT_EQ(told.rfind("The puzzle database could not be saved to \"" + path + "\": ", 0), 0u) << told;
     expectUnchanged(before);
     EXPECT_FALSE(FileExists(path));
-    EXPECT_EQ(ReadBytes(open), openBytes);
+    EXPECT_EQ(ReadBytes(open), openBytes); // unchanged, so not written
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, NewIntoUnwritablePlace,
@@ -548,12 +547,19 @@ TEST_F(DatabaseCommandsTest, SaveThatFailsReportsNoSuccess) {
     cell(0)->setText("Q");
     fs::remove_all(folder.path() / "stick");
 
+    dialogs.pick("Cancel");
     run("mnuFileSave");
 
-    ASSERT_EQ(dialogs.calls().size(), 2u);
+    ASSERT_EQ(dialogs.calls().size(), 3u);
     expectCall(0, MsgBoxStyle::Exclamation, "Warning");
     expectCall(1, MsgBoxStyle::Critical, "Notice");
+    // Instead of word of success, the work is offered a writable place.
+    EXPECT_EQ(dialogs.calls()[2].kind, DialogCall::Kind::AskChoice);
+    EXPECT_EQ(dialogs.calls()[2].text,
+              "The puzzle database could not be saved.  Save it under another name or in another folder?");
+    EXPECT_EQ(dialogs.calls()[2].answers, (std::vector<std::string>{"Save &As...", "Cancel"}));
     EXPECT_EQ(puzzle(1).Row1.view(), "*q           * ");
+    EXPECT_TRUE(app.document().isModified());
 }
 
 TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeeps) {

@@ -196,60 +196,67 @@ TEST_F(UndoRedoTest, ChangesThatLeaveTheBoardAsItWasAreNoSteps) {
     EXPECT_FALSE(canUndo());
 }
 
-TEST_F(UndoRedoTest, HistoryBelongsToThePuzzleShown) {
+TEST_F(UndoRedoTest, HistoryBelongsToTheDatabaseUntilAnotherIsOpened) {
+    enum class Kept { WithRedo, WithoutRedo, Nothing };
     struct Case {
         std::string name;
         std::function<void()> act;
-        bool kept;
+        Kept kept;
     };
     const std::vector<Case> cases = {
-        {"Save", [&] { action("mnuFileSave")->trigger(); }, true},
-        {"storing the board", [&] { window.ShowPuzzle(window.CurrentPuzzle(), false); }, true},
+        {"Save", [&] { action("mnuFileSave")->trigger(); }, Kept::WithRedo},
+        {"storing the board", [&] { window.ShowPuzzle(window.CurrentPuzzle(), false); }, Kept::WithRedo},
         {"a failed Open",
          [&] {
              dialogs.choose(copyFixture("other-palm-database.pdb"));
              action("mnuFileOpen")->trigger();
          },
-         true},
-        {"another puzzle", [&] { window.hscPuzzle()->setValue(2); }, false},
-        {"Add", [&] { action("mnuEditAdd")->trigger(); }, false},
-        {"Delete",
+         Kept::WithRedo},
+        {"another puzzle", [&] { window.hscPuzzle()->setValue(2); }, Kept::WithRedo},
+        {"Add, a step of its own", [&] { action("mnuEditAdd")->trigger(); }, Kept::WithoutRedo},
+        {"Delete, a step of its own",
          [&] {
+             window.hscPuzzle()->setValue(2);
              dialogs.answer(MsgBoxAnswer::Yes);
              action("mnuEditDelete")->trigger();
          },
-         false},
-        {"the same puzzle discarded", [&] { window.ShowPuzzle(window.CurrentPuzzle(), true); }, false},
+         Kept::WithoutRedo},
+        // The board's changes are dropped, so they can no longer be taken back.
+        {"the same puzzle discarded", [&] { window.ShowPuzzle(window.CurrentPuzzle(), true); }, Kept::Nothing},
         {"Open",
          [&] {
              dialogs.choose(copyFixture("three-puzzles.pdb", "again.pdb"));
              action("mnuFileOpen")->trigger();
          },
-         false},
+         Kept::Nothing},
         {"New",
          [&] {
              dialogs.choose(folder.file("new.pdb")).type("");
              action("mnuFileNew")->trigger();
          },
-         false},
+         Kept::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        window.ShowPuzzle(1, false);
         const Board start = window.readBoard();
         focusCell(0);
         typeText("ab");
         press(Qt::Key_Z, Qt::ControlModifier); // one step to undo, one to redo
-        const Board edited = window.readBoard();
         c.act();
         dialogs.expectAllUsed();
-        EXPECT_EQ(canUndo(), c.kept);
-        EXPECT_EQ(canRedo(), c.kept);
-        if (c.kept) {
-            EXPECT_EQ(window.readBoard(), edited);
-            action("mnuEditRedo")->trigger();
+        EXPECT_EQ(canUndo(), c.kept != Kept::Nothing);
+        EXPECT_EQ(canRedo(), c.kept == Kept::WithRedo);
+        if (c.kept == Kept::WithRedo) {
+            action("mnuEditRedo")->trigger(); // shows the puzzle it changed
+            EXPECT_EQ(window.CurrentPuzzle(), 1);
             EXPECT_EQ(cell(1)->text(), "B");
             action("mnuEditUndo")->trigger();
+        }
+        if (c.kept != Kept::Nothing) {
             action("mnuEditUndo")->trigger();
+            action("mnuEditUndo")->trigger();
+            EXPECT_EQ(window.CurrentPuzzle(), 1);
             EXPECT_EQ(window.readBoard(), start);
             EXPECT_FALSE(canUndo());
         }

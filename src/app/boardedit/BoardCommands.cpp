@@ -1,5 +1,6 @@
 #include "app/boardedit/BoardCommands.h"
 
+#include "app/boardedit/BoardEdits.h"
 #include "app/shell/EditorApp.h"
 #include "text/Windows1252.h"
 
@@ -37,13 +38,19 @@ std::variant<Board, QString> layoutTyped(const QString& typed) {
 
 } // namespace
 
-void alignLines(PuzzleDocument& document, const QString& stepName, AlignMode mode, AlignRows rows) {
+void alignLines(EditorApp& app, const QString& stepName, AlignMode mode, AlignRows rows) {
+    PuzzleDocument& document = app.document();
+    const Board before = document.board();
     const std::int16_t lineCell = rows == AlignRows::Current ? document.currentCell() : kAllRows;
     document.editBoard(stepName, [mode, lineCell](Board& board) { AlignLines(board, mode, lineCell); });
+    tellLostCharacters(app, stepName, lostCharacters(before, document.board()));
 }
 
-void shiftPuzzle(PuzzleDocument& document, const QString& stepName, ShiftDirection direction) {
+void shiftPuzzle(EditorApp& app, const QString& stepName, ShiftDirection direction) {
+    PuzzleDocument& document = app.document();
+    const Board before = document.board();
     document.editBoard(stepName, [direction](Board& board) { ShiftPuzzle(board, direction); });
+    tellLostCharacters(app, stepName, lostCharacters(before, document.board()));
 }
 
 void layOutPhrase(EditorApp& app, const QString& stepName) {

@@ -10,15 +10,15 @@
 namespace quorbix {
 
 class EditorApp;
-class PuzzleDocument;
 
 enum class AlignRows {
     Current, // the row of the cell that last had the focus, wherever the focus is now
     All,
 };
 
-void alignLines(PuzzleDocument& document, const QString& stepName, AlignMode mode, AlignRows rows);
-void shiftPuzzle(PuzzleDocument& document, const QString& stepName, ShiftDirection direction);
+// What either pushes off the board is told in the author's notes.
+void alignLines(EditorApp& app, const QString& stepName, AlignMode mode, AlignRows rows);
+void shiftPuzzle(EditorApp& app, const QString& stepName, ShiftDirection direction);
 
 // Lay Out Phrase: the author types the puzzle's phrase, and the board takes it wrapped into rows and
 // centred in place of its cells; the category stays. The prompt comes back, with the text as typed,

@@ -15,7 +15,7 @@ namespace quorbix {
 void DatabaseCommands::newDatabase() {
     UserDialogs& dialogs = m_app.dialogs();
     const auto file = chooseFileToWrite(dialogs, m_app.database(), tr("Create New Puzzle Database"));
-    if (!file) {
+    if (!file || !saveBeforeLeaving(tr("create the new puzzle database"), tr("C&reate Anyway"), tr("Confirm"))) {
         return;
     }
     // Built beside the open database and adopted only once its file is written, so that a file that
@@ -41,12 +41,25 @@ void DatabaseCommands::open() {
 }
 
 void DatabaseCommands::save() {
-    PuzzleDocument& document = m_app.document();
-    document.showPuzzle(document.currentPuzzle(), false);
-    // A failure has been explained already and must not be followed by word of success.
-    if (SaveDatabase(m_app.dialogs(), document.database()) == SaveOutcome::Saved) {
+    // A failure has been explained already and must not be followed by word of success; the work can
+    // go somewhere writable instead.
+    if (saveToItsFile() ||
+        (m_app.dialogs().AskChoice(tr("The puzzle database could not be saved.  Save it under another name or "
+                                      "in another folder?"),
+                                   tr("Save Puzzle Database"), {tr("Save &As..."), tr("Cancel")}) == 0 &&
+         saveDatabaseAs())) {
         m_app.dialogs().MsgBox(tr("Puzzle database saved."), MsgBoxStyle::Information, tr("Information"));
     }
+}
+
+bool DatabaseCommands::saveToItsFile() {
+    PuzzleDocument& document = m_app.document();
+    document.showPuzzle(document.currentPuzzle(), false);
+    if (SaveDatabase(m_app.dialogs(), document.database()) != SaveOutcome::Saved) {
+        return false;
+    }
+    document.markSaved();
+    return true;
 }
 
 void DatabaseCommands::saveAs() {
@@ -55,22 +68,22 @@ void DatabaseCommands::saveAs() {
     }
 }
 
-void DatabaseCommands::changeTitle() {
+void DatabaseCommands::changeTitle(const QString& stepName) {
     std::string title = m_app.database().Header.name.str();
     if (askDatabaseTitle(title)) {
-        m_app.document().setTitle(title);
+        m_app.document().setTitle(stepName, title);
     }
 }
 
-void DatabaseCommands::addPuzzle() {
-    if (!m_app.document().addPuzzle()) {
+void DatabaseCommands::addPuzzle(const QString& stepName) {
+    if (!m_app.document().addPuzzle(stepName)) {
         m_app.dialogs().MsgBox(tr("You have already entered the maximum number of puzzles allowed.\n\n"
                                   "Please create another puzzle database."),
                                MsgBoxStyle::Information, tr("Too Many Puzzles"));
     }
 }
 
-void DatabaseCommands::deletePuzzle() {
+void DatabaseCommands::deletePuzzle(const QString& stepName) {
     UserDialogs& dialogs = m_app.dialogs();
     if (!canDeletePuzzle(m_app.database())) {
         dialogs.MsgBox(tr("You cannot delete the last puzzle."), MsgBoxStyle::Information, tr("Information"));
@@ -80,7 +93,7 @@ void DatabaseCommands::deletePuzzle() {
                        tr("Confirm")) != MsgBoxAnswer::Yes) {
         return;
     }
-    m_app.document().deleteCurrentPuzzle();
+    m_app.document().deleteCurrentPuzzle(stepName);
 }
 
 void DatabaseCommands::clearPuzzle(const QString& stepName) {
@@ -111,8 +124,8 @@ bool DatabaseCommands::saveBeforeLeaving(const QString& leaving, const QString& 
                                          const QString& title) {
     UserDialogs& dialogs = m_app.dialogs();
     PuzzleDocument& document = m_app.document();
-    document.showPuzzle(document.currentPuzzle(), false);
-    if (SaveDatabase(dialogs, document.database()) != SaveOutcome::Failed) {
+    // Nothing is written that did not change: a file rewritten meanwhile by another program stays.
+    if (!document.isOpen() || !document.isModified() || saveToItsFile()) {
         return true;
     }
     // The work is not thrown away without a second word, and it can go somewhere writable instead.
@@ -180,6 +193,7 @@ bool DatabaseCommands::saveDatabaseAs() {
         return false;
     }
     document.setPath(file->path);
+    document.markSaved();
     return true;
 }
 

@@ -17,13 +17,16 @@ class DatabaseCommands {
 public:
     explicit DatabaseCommands(EditorApp& app) : m_app(app) {}
 
+    // New saves the database open so far first when it changed, as Open does.
     void newDatabase();
     void open();
+    // A save that fails offers Save As.
     void save();
     void saveAs();
-    void changeTitle();
-    void addPuzzle();
-    void deletePuzzle();
+    // Change Database Title, Add and Delete, each a step of the history named `stepName`.
+    void changeTitle(const QString& stepName);
+    void addPuzzle(const QString& stepName);
+    void deletePuzzle(const QString& stepName);
     // Clear, a step of the history under `stepName`; the puzzle in memory gets the blank board the
     // next time the board is stored.
     void clearPuzzle(const QString& stepName);
@@ -35,14 +38,16 @@ public:
     // Opens `path` once the event loop runs, so after the window is shown; an empty path opens nothing.
     void openWhenShown(const QString& path);
 
-    // Stores the board and saves the open database before the user leaves it. A failed save has been
-    // explained; the user then chooses, under `title`, between Save As, going on anyway (`goOnAnswer`,
-    // the button that does `leaving`, e.g. "exit the puzzle editor"), losing the changes since the last
-    // save, and Cancel. True when the user may go on.
+    // Stores the board and saves the open database before the user leaves it, when it changed since it
+    // was read or written. A failed save has been explained; the user then chooses, under `title`,
+    // between Save As, going on anyway (`goOnAnswer`, the button that does `leaving`, e.g. "exit the
+    // puzzle editor"), losing the changes since the last save, and Cancel. True when the user may go on.
     bool saveBeforeLeaving(const QString& leaving, const QString& goOnAnswer, const QString& title);
 
 private:
     bool askDatabaseTitle(std::string& title);
+    // Writes the database, the board stored, to its file; the document is then unchanged.
+    bool saveToItsFile();
     bool saveDatabaseAs();
 
     EditorApp& m_app;

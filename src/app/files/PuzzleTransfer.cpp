@@ -167,7 +167,7 @@ void PuzzleTransfer::importFile(const std::string& path) {
     if (dialogs.MsgBox(question, MsgBoxStyle::Question, title) != MsgBoxAnswer::Yes) {
         return;
     }
-    document.addPuzzles(list.puzzles);
+    document.insertPuzzles(title, static_cast<std::int16_t>(document.puzzleCount() + 1), list.puzzles);
 }
 
 } // namespace quorbix

@@ -3,6 +3,7 @@
 // the dialogs in use, the monitor list that centres every window, and the way the program ends.
 
 #include "app/dialogs/UserDialogs.h"
+#include "app/shell/AuthorNotes.h"
 #include "app/shell/EditorSettings.h"
 #include "app/shell/EditorSpelling.h"
 #include "app/shell/PuzzleDocument.h"
@@ -37,6 +38,7 @@ public:
     UserDialogs& dialogs() { return *m_dialogs; }
     EditorSettings& settings() { return m_settings; }
     EditorSpelling& spelling() { return m_spelling; }
+    AuthorNotes& notes() { return m_notes; }
     // Null once the program has ended.
     clsMonitors* AppMonitors() const { return m_appMonitors.get(); }
 
@@ -54,6 +56,7 @@ private:
     UserDialogs* m_dialogs;
     PuzzleDocument m_document;
     EditorSpelling m_spelling;
+    AuthorNotes m_notes;
     EndAction m_endAction;
     std::unique_ptr<MonitorPlatform> m_platform;
     std::unique_ptr<clsMonitors> m_appMonitors;

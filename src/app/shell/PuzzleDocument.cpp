@@ -5,26 +5,32 @@
 
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <utility>
 
 namespace quorbix {
 
-// One change of the board of one puzzle; pushing it onto the history applies it.
+// One change of the board of one puzzle, kept as the cells and category it changed, so that a day of
+// typing stays small. Undoing or redoing it shows that puzzle again, with the focus where it was.
 class PuzzleDocument::BoardStep : public QUndoCommand {
 public:
-    struct Side {
-        Board board;
-        BoardFocus focus;
-    };
-
-    BoardStep(PuzzleDocument& document, const QString& name, Side before, Side after, StepMerge merge)
-        : m_document(document), m_puzzle(document.currentPuzzle()), m_before(std::move(before)),
-          m_after(std::move(after)), m_merge(merge) {
+    BoardStep(PuzzleDocument& document, const QString& name, const Board& before, const Board& after,
+              BoardFocus focusBefore, BoardFocus focusAfter, StepMerge merge)
+        : m_document(document), m_puzzle(document.currentPuzzle()), m_focusBefore(focusBefore),
+          m_focusAfter(focusAfter), m_merge(merge) {
         setText(name);
+        for (std::size_t cell = 0; cell < before.cells.size(); ++cell) {
+            if (before.cells[cell] != after.cells[cell]) {
+                m_cells.push_back({static_cast<std::int16_t>(cell), before.cells[cell], after.cells[cell]});
+            }
+        }
+        if (before.category != after.category) {
+            m_category = Change{-1, before.category, after.category};
+        }
     }
 
-    void undo() override { m_document.showStepBoard(m_puzzle, m_before.board, m_before.focus); }
-    void redo() override { m_document.showStepBoard(m_puzzle, m_after.board, m_after.focus); }
+    void undo() override { apply(&Change::before, m_focusBefore); }
+    void redo() override { apply(&Change::after, m_focusAfter); }
 
     int id() const override { return m_merge == StepMerge::None ? -1 : static_cast<int>(m_merge); }
     bool mergeWith(const QUndoCommand* other) override {
@@ -32,17 +38,118 @@ public:
         if (next->m_puzzle != m_puzzle) {
             return false;
         }
-        m_after = next->m_after;
-        setObsolete(m_after.board == m_before.board); // typed and rubbed out again: no step at all
+        for (const Change& change : next->m_cells) {
+            const auto mine = std::find_if(m_cells.begin(), m_cells.end(),
+                                           [&](const Change& held) { return held.cell == change.cell; });
+            if (mine != m_cells.end()) {
+                mine->after = change.after;
+            } else {
+                m_cells.push_back(change);
+            }
+        }
+        if (next->m_category) {
+            m_category = Change{-1, m_category ? m_category->before : next->m_category->before,
+                                next->m_category->after};
+        }
+        m_focusAfter = next->m_focusAfter;
+        // Typed and rubbed out again: no step at all.
+        const auto unchanged = [](const Change& change) { return change.before == change.after; };
+        setObsolete(std::all_of(m_cells.begin(), m_cells.end(), unchanged) &&
+                    (!m_category || unchanged(*m_category)));
         return true;
     }
 
 private:
+    struct Change {
+        std::int16_t cell;
+        std::string before;
+        std::string after;
+    };
+
+    void apply(std::string Change::*side, BoardFocus focus) {
+        if (m_document.m_currentPuzzle != m_puzzle) {
+            m_document.showPuzzle(m_puzzle, false);
+        }
+        Board board = m_document.m_board;
+        for (const Change& change : m_cells) {
+            board.cells[static_cast<std::size_t>(change.cell)] = change.*side;
+        }
+        if (m_category) {
+            board.category = (*m_category).*side;
+        }
+        m_document.setBoard(board);
+        m_document.requestFocus(focus);
+    }
+
     PuzzleDocument& m_document;
     std::int16_t m_puzzle;
-    Side m_before;
-    Side m_after;
+    std::vector<Change> m_cells;
+    std::optional<Change> m_category;
+    BoardFocus m_focusBefore;
+    BoardFocus m_focusAfter;
     StepMerge m_merge;
+};
+
+// Puzzles put in or taken out as a run: Add, Import and their like put in, Delete takes out. Each
+// direction stores the board first, so that the puzzle shown keeps what the author sees.
+class PuzzleDocument::PuzzlesStep : public QUndoCommand {
+public:
+    enum class Kind { Insert, Remove };
+
+    PuzzlesStep(PuzzleDocument& document, const QString& name, Kind kind, std::int16_t at,
+                std::vector<PuzzleRecord> puzzles)
+        : m_document(document), m_kind(kind), m_at(at), m_puzzles(std::move(puzzles)),
+          m_shownBefore(document.currentPuzzle()), m_focus(document.focus()) {
+        setText(name);
+    }
+
+    void undo() override { m_kind == Kind::Insert ? remove() : insert(); }
+    void redo() override { m_kind == Kind::Insert ? insert() : remove(); }
+
+private:
+    void insert() {
+        m_document.storeShownBoard();
+        quorbix::insertPuzzles(m_document.m_database, m_at, m_puzzles);
+        m_document.show(m_at);
+        m_document.requestFocus(m_focus);
+    }
+
+    void remove() {
+        m_document.storeShownBoard();
+        quorbix::removePuzzles(m_document.m_database, m_at, static_cast<std::int16_t>(m_puzzles.size()));
+        // Taking back an insertion shows what was shown before it; a deletion shows the puzzle before
+        // the deleted one, or the new first.
+        m_document.show(m_kind == Kind::Insert ? m_shownBefore : std::max<std::int16_t>(m_at - 1, 1));
+        m_document.requestFocus(m_focus);
+    }
+
+    PuzzleDocument& m_document;
+    Kind m_kind;
+    std::int16_t m_at;
+    std::vector<PuzzleRecord> m_puzzles;
+    std::int16_t m_shownBefore;
+    BoardFocus m_focus;
+};
+
+class PuzzleDocument::TitleStep : public QUndoCommand {
+public:
+    TitleStep(PuzzleDocument& document, const QString& name, const std::string& title)
+        : m_document(document), m_before(document.m_database.Header.name), m_after(title) {
+        setText(name);
+    }
+
+    void undo() override { show(m_before); }
+    void redo() override { show(m_after); }
+
+private:
+    void show(const FixedText<32>& title) {
+        m_document.m_database.Header.name = title;
+        emit m_document.titleChanged();
+    }
+
+    PuzzleDocument& m_document;
+    FixedText<32> m_before;
+    FixedText<32> m_after;
 };
 
 PuzzleDocument::PuzzleDocument(QObject* parent) : QObject(parent) {
@@ -66,23 +173,47 @@ void PuzzleDocument::showPuzzle(std::int16_t number, bool discardBoard) {
     if (number == 0) {
         return;
     }
-    if (!discardBoard && m_currentPuzzle > 0) {
+    if (discardBoard) {
+        if (m_currentPuzzle > 0) {
+            m_history.clear();
+        }
+    } else {
+        storeShownBoard();
+    }
+    show(number);
+}
+
+void PuzzleDocument::storeShownBoard() {
+    if (m_currentPuzzle > 0) {
         storeBoard(m_board, m_database.Puzzles(m_currentPuzzle));
     }
-    // The history belongs to the puzzle on the board: storing it and showing it again keeps it.
-    if (discardBoard || number != m_currentPuzzle) {
-        m_history.clear();
-    }
+}
+
+void PuzzleDocument::show(std::int16_t number) {
     m_currentPuzzle = number;
     m_board = boardFromRecord(m_database.Puzzles(number));
     emit puzzleShown(number);
 }
 
+void PuzzleDocument::startHistory() {
+    m_history.clear();
+    m_history.setClean();
+}
+
 void PuzzleDocument::followView(const Board& board) {
-    if (board != m_board) {
-        m_board = board;
-        emit boardChanged();
+    // Whatever changed the boxes outside the history changed the database all the same.
+    if (setBoard(board) && m_currentPuzzle > 0) {
+        m_history.resetClean();
     }
+}
+
+bool PuzzleDocument::setBoard(const Board& board) {
+    if (board == m_board) {
+        return false;
+    }
+    m_board = board;
+    emit boardChanged();
+    return true;
 }
 
 void PuzzleDocument::showBoardAgain() {
@@ -92,43 +223,32 @@ void PuzzleDocument::showBoardAgain() {
 
 void PuzzleDocument::editBoard(const QString& stepName, const std::function<void(Board&)>& change,
                                std::optional<std::int16_t> focusCellAfter, StepMerge merge) {
-    BoardStep::Side before{m_board, m_focus};
-    BoardStep::Side after = before;
-    change(after.board);
-    if (focusCellAfter) {
-        after.focus = BoardFocus{*focusCellAfter, false};
-    }
-    if (after.board == before.board) {
-        requestFocus(after.focus);
+    Board after = m_board;
+    change(after);
+    const BoardFocus focusAfter = focusCellAfter ? BoardFocus{*focusCellAfter, false} : m_focus;
+    if (after == m_board) {
+        requestFocus(focusAfter);
         return;
     }
-    m_history.push(new BoardStep(*this, stepName, std::move(before), std::move(after), merge));
-}
-
-void PuzzleDocument::showStepBoard(std::int16_t puzzle, const Board& board, BoardFocus focus) {
-    if (puzzle != m_currentPuzzle) {
-        showPuzzle(puzzle, false);
-    }
-    if (board != m_board) {
-        m_board = board;
-        emit boardChanged();
-    }
-    requestFocus(focus);
+    m_history.push(new BoardStep(*this, stepName, m_board, after, m_focus, focusAfter, merge));
 }
 
 void PuzzleDocument::open(const DecodedDatabase& decoded, const std::string& path) {
     adoptDatabase(m_database, decoded, path);
-    m_currentPuzzle = 0; // nothing of the board reaches the loaded database
+    // Nothing of the board reaches the loaded database.
+    show(1);
+    startHistory();
     emit titleChanged();
     emit pathChanged();
-    showPuzzle(1, false);
 }
 
 void PuzzleDocument::create(PuzzleDatabase database) {
     m_database = std::move(database);
+    // The board may still show a puzzle of the database open before.
+    show(1);
+    startHistory();
     emit titleChanged();
     emit pathChanged();
-    showPuzzle(1, true); // the board may still show a puzzle of the database open before
 }
 
 void PuzzleDocument::setPath(std::string path) {
@@ -136,36 +256,35 @@ void PuzzleDocument::setPath(std::string path) {
     emit pathChanged();
 }
 
-void PuzzleDocument::setTitle(const std::string& title) {
-    m_database.Header.name = title;
-    emit titleChanged();
-}
-
-std::optional<std::int16_t> PuzzleDocument::addPuzzle() {
-    const auto added = quorbix::addPuzzle(m_database);
-    if (added) {
-        showPuzzle(*added, false);
+void PuzzleDocument::setTitle(const QString& stepName, const std::string& title) {
+    if (FixedText<32>(title) != m_database.Header.name) {
+        m_history.push(new TitleStep(*this, stepName, title));
     }
-    return added;
 }
 
-bool PuzzleDocument::addPuzzles(std::span<const PuzzleRecord> puzzles) {
-    showPuzzle(m_currentPuzzle, false); // the board reaches its puzzle before more follow
-    const auto first = quorbix::addPuzzles(m_database, puzzles);
-    if (first) {
-        showPuzzle(*first, false);
-    }
-    return first.has_value();
-}
-
-bool PuzzleDocument::deleteCurrentPuzzle() {
-    if (!quorbix::deletePuzzle(m_database, m_currentPuzzle)) {
+bool PuzzleDocument::insertPuzzles(const QString& stepName, std::int16_t at, std::vector<PuzzleRecord> puzzles) {
+    if (!canInsertPuzzles(m_database, at, puzzles.size())) {
         return false;
     }
-    if (m_currentPuzzle > 1) {
-        --m_currentPuzzle;
+    m_history.push(new PuzzlesStep(*this, stepName, PuzzlesStep::Kind::Insert, at, std::move(puzzles)));
+    return true;
+}
+
+std::optional<std::int16_t> PuzzleDocument::addPuzzle(const QString& stepName) {
+    const auto at = static_cast<std::int16_t>(puzzleCount() + 1);
+    if (!insertPuzzles(stepName, at, {blankPuzzleRecord()})) {
+        return std::nullopt;
     }
-    showPuzzle(m_currentPuzzle, true); // the board still shows the deleted puzzle
+    return at;
+}
+
+bool PuzzleDocument::deleteCurrentPuzzle(const QString& stepName) {
+    if (!canDeletePuzzle(m_database) || m_currentPuzzle < 1) {
+        return false;
+    }
+    storeShownBoard();
+    m_history.push(new PuzzlesStep(*this, stepName, PuzzlesStep::Kind::Remove, m_currentPuzzle,
+                                   {m_database.Puzzles(m_currentPuzzle)}));
     return true;
 }
 

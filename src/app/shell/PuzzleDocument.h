@@ -1,8 +1,9 @@
 #pragma once
 // The database that is open and everything the editor knows about it: its file, the puzzle on the
-// board and the board as the author is editing it, where the author is typing, and the history of
-// changes that Undo takes back. Commands change it; the window shows it and reports the author's
-// gestures to it.
+// board and the board as the author is editing it, where the author is typing, and one history of
+// every change to the database, which Undo walks back across puzzles. Its clean state is the state last
+// read or written. Commands change the document through steps of that history; the window shows it
+// and reports the author's gestures to it.
 
 #include "board/BoardModel.h"
 #include "database/PdbCodec.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quorbix {
 
@@ -46,6 +48,8 @@ public:
     bool isOpen() const { return m_database.isOpen(); }
     const std::string& path() const { return m_database.DatabasePath; }
     std::int16_t puzzleCount() const { return m_database.puzzleCount(); }
+    // Changed since it was last read or written.
+    bool isModified() const { return !m_history.isClean(); }
 
     // The puzzle on the board (CurrentPuzzle), 0 while none is shown, and the board as it stands.
     std::int16_t currentPuzzle() const { return m_currentPuzzle; }
@@ -61,7 +65,8 @@ public:
     void requestFocus(BoardFocus focus) { emit focusRequested(focus); }
 
     // The only road between board and store: stores the board into the puzzle shown (unless
-    // `discardBoard` or none is shown), then shows puzzle `number`; 0 does nothing.
+    // `discardBoard` or none is shown), then shows puzzle `number`; 0 does nothing. The board's changes
+    // that are dropped can no longer be undone, so dropping them starts the history afresh.
     void showPuzzle(std::int16_t number, bool discardBoard);
 
     // The view's boxes were changed outside the history (by code, or by the view taking back an edit):
@@ -77,20 +82,28 @@ public:
                    std::optional<std::int16_t> focusCellAfter = std::nullopt, StepMerge merge = StepMerge::None);
 
     // A file that Open accepted becomes the open database: its header, puzzles (higher slots keep what
-    // they held) and path. Nothing of the board reaches it; its puzzle 1 is shown.
+    // they held) and path. Nothing of the board reaches it; its puzzle 1 is shown; the history starts
+    // afresh, clean.
     void open(const DecodedDatabase& decoded, const std::string& path);
-    // New: the database replaces the open one, and its puzzle 1 is shown without storing the board.
+    // New, once its file is written: the database replaces the open one, and its puzzle 1 is shown
+    // without storing the board; the history starts afresh, clean.
     void create(PuzzleDatabase database);
+    // The database is as its file now holds it (after a save).
+    void markSaved() { m_history.setClean(); }
     // Save As: the database belongs to another file from now on.
     void setPath(std::string path);
-    // The title as the header keeps it (bytes, at most 31 characters typed).
-    void setTitle(const std::string& title);
+
+    // Steps on the whole database, each named for the Edit menu. The title as the header keeps it
+    // (bytes); the same title is no step.
+    void setTitle(const QString& stepName, const std::string& title);
+    // Puts the puzzles in as puzzles `at` onwards and shows the first of them; false, with nothing
+    // changed, when they do not fit.
+    bool insertPuzzles(const QString& stepName, std::int16_t at, std::vector<PuzzleRecord> puzzles);
     // Appends a blank puzzle and shows it; nothing when the database is full.
-    std::optional<std::int16_t> addPuzzle();
-    // Appends the puzzles and shows the first of them; false, with nothing changed, when they do not fit.
-    bool addPuzzles(std::span<const PuzzleRecord> puzzles);
-    // Removes the puzzle shown and shows the one before it (or the new first); false for the last one.
-    bool deleteCurrentPuzzle();
+    std::optional<std::int16_t> addPuzzle(const QString& stepName);
+    // Removes the puzzle shown, with what the board shows of it, and shows the one before it (or the
+    // new first); false for the last one.
+    bool deleteCurrentPuzzle(const QString& stepName);
 
     QUndoStack& history() { return m_history; }
 
@@ -106,8 +119,17 @@ signals:
 
 private:
     class BoardStep;
-    // Puts a step's board on show, with the focus where the step left it.
-    void showStepBoard(std::int16_t puzzle, const Board& board, BoardFocus focus);
+    class PuzzlesStep;
+    class TitleStep;
+
+    // The board into the puzzle shown, as showing another one would store it.
+    void storeShownBoard();
+    // Shows a puzzle without storing the board, which the caller has stored or means to drop.
+    void show(std::int16_t number);
+    // True when the board changed.
+    bool setBoard(const Board& board);
+    // The history starts afresh, and the database as it is counts as unchanged.
+    void startHistory();
 
     PuzzleDatabase m_database;
     std::int16_t m_currentPuzzle = 0;

@@ -213,7 +213,7 @@ void BoardCell::mousePressEvent(QMouseEvent* event) {
 void BoardCell::inputMethodEvent(QInputMethodEvent* event) {
     // Composed characters (dead keys, input methods) are typed characters too; nothing of a
     // composition in progress reaches the cell.
-    typeIntoCell(m_context.app.document(), m_index, event->commitString(), tr("Typing"));
+    typeIntoCell(m_context.app, m_index, event->commitString(), tr("Typing"));
 }
 
 bool BoardCell::boardKeyPressed(const QKeyEvent& key) {
@@ -227,7 +227,7 @@ bool BoardCell::boardKeyPressed(const QKeyEvent& key) {
             }
         }
         if (key.key() == Qt::Key_Insert) {
-            insertInRow(m_context.app.document(), m_index);
+            insertInRow(m_context.app, m_index);
             return true;
         }
         if (key.key() == Qt::Key_Delete) {
@@ -236,13 +236,13 @@ bool BoardCell::boardKeyPressed(const QKeyEvent& key) {
         }
     }
     return consumesKey(key, [&] {
-        typeIntoCell(m_context.app.document(), m_index, key.text(), tr("Typing"));
+        typeIntoCell(m_context.app, m_index, key.text(), tr("Typing"));
         return true; // a cell never inserts a typed character itself
     });
 }
 
 void BoardCell::paste(const QString& text, const QString& stepName) {
-    typeIntoCell(m_context.app.document(), m_index, text, stepName);
+    pasteIntoCell(m_context.app, m_index, text, stepName);
 }
 
 void BoardCell::removeSelection(const QString& stepName) {
@@ -306,10 +306,7 @@ bool CategoryBox::filterTyped(const QString& typed) {
 }
 
 void CategoryBox::paste(const QString& text, const QString& stepName) {
-    const QString kept = storableText(text);
-    if (!kept.isEmpty()) {
-        replaceSelection(kept, stepName);
-    }
+    replaceSelection(text, stepName);
 }
 
 void CategoryBox::removeSelection(const QString& stepName) {
@@ -321,8 +318,7 @@ void CategoryBox::removeSelection(const QString& stepName) {
 void CategoryBox::replaceSelection(const QString& inserted, const QString& stepName) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
-    replaceCategory(m_context.app.document(), text().left(start) + inserted + text().mid(end), stepName);
-    setCursorPosition(start + static_cast<int>(inserted.size()));
+    setCursorPosition(replaceInCategory(m_context.app, text(), start, end, inserted, stepName));
 }
 
 } // namespace quorbix

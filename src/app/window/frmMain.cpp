@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyleOptionSlider>
 
 #include <vector>
@@ -101,6 +102,7 @@ frmMain::frmMain(EditorApp& app)
     setAcceptDrops(true);
     m_actions = buildMainMenu(*this);
     buildBoard();
+    buildStatusBar();
     addSpellingLanguageMenu(*m_actions.mnuEdit, app.spelling());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -179,6 +181,18 @@ void frmMain::buildBoard() {
         *client, [this](std::int16_t cell) { return txtLetterBoard(cell)->geometry(); }, m_app);
 }
 
+void frmMain::buildStatusBar() {
+    // Under the board, so that the board keeps its place; it tells what a command did beyond the
+    // obvious, such as letters pushed off the board, without a box to close.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("staNotes"));
+    bar->setSizeGripEnabled(false);
+    bar->setAccessibleName(tr("Notes"));
+    connect(&m_app.notes(), &AuthorNotes::told, bar, [bar](const QString& note) { bar->showMessage(note); });
+    // A note is about the edit it follows: the next puzzle shown makes it old news.
+    connect(&m_app.document(), &PuzzleDocument::puzzleShown, bar, &QStatusBar::clearMessage);
+}
+
 void frmMain::connectCommands() {
     PuzzleDocument& document = m_app.document();
     DatabaseCommands& files = m_databaseCommands;
@@ -207,9 +221,9 @@ void frmMain::connectCommands() {
     connect(&history, &QUndoStack::undoTextChanged, a.mnuEditUndo, namedAfterStep(a.mnuEditUndo));
     connect(&history, &QUndoStack::redoTextChanged, a.mnuEditRedo, namedAfterStep(a.mnuEditRedo));
 
-    connect(a.mnuEditTitle, &QAction::triggered, this, [&files] { files.changeTitle(); });
-    connect(a.mnuEditAdd, &QAction::triggered, this, [&files] { files.addPuzzle(); });
-    connect(a.mnuEditDelete, &QAction::triggered, this, [&files] { files.deletePuzzle(); });
+    onTriggered(a.mnuEditTitle, this, [&files](const QString& step) { files.changeTitle(step); });
+    onTriggered(a.mnuEditAdd, this, [&files](const QString& step) { files.addPuzzle(step); });
+    onTriggered(a.mnuEditDelete, this, [&files](const QString& step) { files.deletePuzzle(step); });
     onTriggered(a.mnuEditClear, this, [&files](const QString& step) { files.clearPuzzle(step); });
 
     const struct {
@@ -225,14 +239,13 @@ void frmMain::connectCommands() {
         {a.mnuEditRight, AlignMode::Right, AlignRows::All},
     };
     for (const auto& align : aligns) {
-        onTriggered(align.action, this, [&document, align](const QString& step) {
-            alignLines(document, step, align.mode, align.rows);
-        });
+        onTriggered(align.action, this,
+                    [this, align](const QString& step) { alignLines(m_app, step, align.mode, align.rows); });
     }
     onTriggered(a.mnuEditShiftUp, this,
-                [&document](const QString& step) { shiftPuzzle(document, step, ShiftDirection::Up); });
+                [this](const QString& step) { shiftPuzzle(m_app, step, ShiftDirection::Up); });
     onTriggered(a.mnuEditShiftDown, this,
-                [&document](const QString& step) { shiftPuzzle(document, step, ShiftDirection::Down); });
+                [this](const QString& step) { shiftPuzzle(m_app, step, ShiftDirection::Down); });
     onTriggered(a.mnuEditLayout, this, [this](const QString& step) { layOutPhrase(m_app, step); });
     connect(a.mnuEditFind, &QAction::triggered, this, &frmMain::openPuzzleList);
     connect(a.mnuEditGoTo, &QAction::triggered, this, [this] { goToPuzzle(m_app); });

@@ -69,6 +69,7 @@ protected:
 
 private:
     void buildBoard();
+    void buildStatusBar();
     void connectCommands();
     void followDocument();
     void loadForm();
