@@ -20,11 +20,11 @@ std::int16_t lastCellOfRow(std::int16_t cell) {
 
 std::string lostCharacters(const Board& before, const Board& after) {
     std::array<int, 256> held{};
-    for (const char c : boardtext::joinedText(after) + after.category) {
+    for (const char c : boardtext::joinedText(after)) {
         ++held[static_cast<unsigned char>(c)];
     }
     std::string lost;
-    for (const char c : boardtext::joinedText(before) + before.category) {
+    for (const char c : boardtext::joinedText(before)) {
         if (c != ' ' && held[static_cast<unsigned char>(c)]-- <= 0) {
             lost += c;
         }

@@ -41,8 +41,8 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
-// The characters of `before` that `after` no longer holds, spaces aside, in board order: what an
-// edit that moves text about has pushed off the board.
+// The characters of `before`'s cells that `after`'s no longer hold, spaces aside, in board order: what
+// an edit that moves text about has pushed off the board.
 std::string lostCharacters(const Board& before, const Board& after);
 
 // Writes the board into the record: the short rows framed by "*", letters in lower case, the

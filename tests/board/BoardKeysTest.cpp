@@ -225,3 +225,47 @@ TEST(BoardKeys, ShownRowsThatDoNotFitAreNamedRowByRow) {
         EXPECT_EQ(std::get<std::vector<std::string>>(board), c.problems);
     }
 }
+
+TEST(BoardKeys, APasteFoldsWhiteSpaceLeavesOutWhatNoKeyTypesAndStopsAtTheLastCell) {
+    struct Case {
+        const char* name;
+        std::int16_t cell;
+        std::string pasted;
+        std::string cells; // from `cell` on
+        std::int16_t next;
+        std::size_t leftOver;
+        std::u32string unkeyed;
+    };
+    const std::vector<Case> cases = {
+        {"words", 12, "sat on", "SAT ON", 18, 0, U""},
+        {"runs of white space are one space", 12, "a \t b\r\n\nc", "A B C", 17, 0, U""},
+        {"tabs and line ends at the ends go", 12, "\n\tab\r\n", "AB", 14, 0, U""},
+        {"spaces at the ends stay, one each", 12, "  ab  ", " AB ", 16, 0, U""},
+        {"no key", 12, "caf\xC3\xA9 5 5\xF0\x9F\x98\x80!", "CAF !", 17, 0, U"\u00e95\U0001F600"},
+        {"no wrap", 49, "abcdef", "ABC", 52, 3, U""},
+        {"a space that does not fit counts", 51, "a b", "A", 52, 2, U""},
+    };
+    for (const Case& c : cases) {
+        Board board = Board::blank();
+        const BoardPaste paste = pasteIntoBoard(board, c.cell, c.pasted);
+        std::string taken;
+        for (std::int16_t cell = c.cell; cell < paste.next; ++cell) {
+            taken += board.cells[static_cast<std::size_t>(cell)];
+        }
+        EXPECT_EQ(taken, c.cells) << c.name;
+        EXPECT_EQ(paste.next, c.next) << c.name;
+        EXPECT_EQ(paste.leftOver, c.leftOver) << c.name;
+        EXPECT_EQ(paste.unkeyed, c.unkeyed) << c.name;
+        for (std::int16_t cell = 0; cell < c.cell; ++cell) {
+            EXPECT_EQ(board.cells[static_cast<std::size_t>(cell)], " ") << c.name << ", cell " << cell;
+        }
+    }
+}
+
+TEST(BoardKeys, APastedCategoryKeepsWhatTheDatabaseHoldsWithTabsAndLineEndsAsSpaces) {
+    EXPECT_EQ(categoryPasted("Fruit\tVeg"), "Fruit Veg");
+    EXPECT_EQ(categoryPasted("a\r\nb"), "a  b");
+    EXPECT_EQ(categoryPasted("bell\x07 nul"), "bell nul");
+    EXPECT_EQ(categoryPasted("\xC2\x85next line"), "next line"); // U+0085, a control character
+    EXPECT_EQ(categoryPasted("Caf\xC3\xA9 \xCE\xA9 \xE2\x82\xAC"), "Caf\xC3\xA9  \xE2\x82\xAC"); // Omega has no byte
+}

@@ -141,3 +141,23 @@ TEST(BoardModel, StoringWhatWasShownPutsStarsBackAndLooksTheSame) {
                                               "*abcdefghijkl* ", "Pets           "}));
     EXPECT_EQ(boardFromRecord(stored), shown);
 }
+
+TEST(BoardModel, LostCharactersAreThoseAnEditPushedOffTheBoard) {
+    Board before = Board::blank();
+    before.cells[12] = "S";
+    before.cells[13] = "U";
+    before.cells[25] = "R";
+    before.category = "Sun";
+    Board after = Board::blank();
+    after.cells[0] = "U";
+    after.category = "Sun";
+    EXPECT_EQ(lostCharacters(before, after), "SR");
+    EXPECT_EQ(lostCharacters(before, before), "");
+    // Letters that only moved, twice over, are not lost; one of two Ls is.
+    before = Board::blank();
+    before.cells[3] = "L";
+    before.cells[4] = "L";
+    after = Board::blank();
+    after.cells[40] = "L";
+    EXPECT_EQ(lostCharacters(before, after), "L");
+}

@@ -121,3 +121,33 @@ TEST(PuzzleProblems, SummaryCountsInWords) {
 }
 
 } // namespace
+
+// The problem finder reads exactly the characters the board shows: each cell's, and none of the
+// short rows' end markers or any row's 15th character.
+TEST(PuzzleProblems, ReadsEveryShownCellAndNoHiddenOne) {
+    std::vector<PuzzleRecord> puzzles;
+    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
+        Board board = Board::blank();
+        board.cells[cell] = "5";
+        board.category = "Digits";
+        storeBoard(board, puzzles.emplace_back());
+    }
+    PuzzleRecord hidden = puzzles.front();
+    storeBoard(Board::blank(), hidden);
+    hidden.Category = "Hidden";
+    for (FixedText<15>* row : {&hidden.Row1, &hidden.Row2, &hidden.Row3, &hidden.Row4}) {
+        std::string text = row->str();
+        text[14] = '5';
+        if (text[0] == '*') {
+            text[0] = text[13] = '5';
+        }
+        *row = text;
+    }
+    puzzles.push_back(hidden);
+
+    const FoundProblems found = findProblems(puzzles);
+    for (std::size_t cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(found.puzzles[cell].untypeable, "5") << "cell " << cell;
+    }
+    EXPECT_EQ(found.puzzles.back().untypeable, "");
+}
