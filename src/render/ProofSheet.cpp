@@ -28,7 +28,7 @@ constexpr qreal kHeadingHeight = 18;
 constexpr qreal kNoteEm = 9;
 constexpr qreal kBandPadding = 6;
 constexpr qreal kMarginGap = 18;
-constexpr qreal kLeastMarginWidth = 180;
+constexpr qreal kMarginStart = 0.6; // the margin's left edge, as a part of the page's width
 constexpr qreal kMarkWidth = 2.5;
 constexpr qreal kPdfMargin = 36;
 constexpr qreal kHairline = 0.5;
@@ -71,8 +71,9 @@ void paintPuzzle(QPainter& painter, const QRectF& band, const ProofPuzzle& puzzl
     const QRectF cellsFrame = boardRowsFrame();
     const qreal aspect = cellsFrame.width() / cellsFrame.height();
     const qreal boardTop = heading.bottom();
-    const qreal boardWidth = std::min((band.bottom() - kBandPadding - boardTop) * aspect,
-                                      band.width() - kMarginGap - kLeastMarginWidth);
+    const qreal marginLeft = band.left() + band.width() * kMarginStart;
+    const qreal boardWidth =
+        std::min((band.bottom() - kBandPadding - boardTop) * aspect, marginLeft - kMarginGap - band.left());
     const QRectF board(band.left(), boardTop, boardWidth, boardWidth / aspect);
 
     const QFont categoryFont = pictureFont(fonts, kHeadingEm, painter.device(), FontStyle::BoldItalic);
@@ -88,7 +89,6 @@ void paintPuzzle(QPainter& painter, const QRectF& band, const ProofPuzzle& puzzl
     if (puzzle.problems.isEmpty()) {
         return;
     }
-    const qreal marginLeft = board.right() + kMarginGap;
     const QRectF mark(marginLeft, band.top() + kBandPadding, kMarkWidth, band.height() - 2 * kBandPadding);
     painter.fillRect(mark, kProblemInk);
     painter.setPen(kProblemInk);
