@@ -7,6 +7,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <ostream>
