@@ -8,15 +8,8 @@ set -euo pipefail
 build=${1:-build}
 tool=$(realpath "$build/src/cli/quorbix-pdb")
 runs=${RUNS:-30}
-if ! command -v hyperfine >/dev/null; then
-  echo "hyperfine is missing: run scripts/install-deps.sh" >&2
-  exit 1
-fi
-
-source "$(dirname "$0")/puzzles.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/common.sh"
+enter_work_folder
 
 write_puzzles >puzzles.txt
 

@@ -199,17 +199,21 @@ bool mayDrawInto(const std::string& command, const std::string& input, const std
     return mayWrite(output, force, err);
 }
 
-int publishDrawing(const std::string& output, std::span<const char> bytes, bool force, std::ostream& out,
-                   std::ostream& err) {
+int publishDrawing(const std::string& what, std::span<const char> drawing, const std::string& output,
+                   bool force, std::ostream& out, std::ostream& err) {
+    if (drawing.empty()) {
+        err << "quorbix-pdb: " << what << " could not be drawn; nothing was written.\n";
+        return ExitCode::Failed;
+    }
     if (namesStandardOutput(output)) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.write(drawing.data(), static_cast<std::streamsize>(drawing.size()));
         out.flush();
         return out ? ExitCode::Ok : ExitCode::Failed;
     }
     // Without --force, a file that appears under the name meanwhile is not replaced either.
     const OutputMode mode = force ? OutputMode::Replace : OutputMode::CreateNew;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return writeOutputFile(output, {data, bytes.size()}, mode, err) ? ExitCode::Ok : ExitCode::Failed;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(drawing.data());
+    return writeOutputFile(output, {data, drawing.size()}, mode, err) ? ExitCode::Ok : ExitCode::Failed;
 }
 
 } // namespace quorbix::cli

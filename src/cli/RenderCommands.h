@@ -54,9 +54,10 @@ int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ost
 // written (it is the input itself, or it exists and --force is not given, or it is not a regular file).
 bool mayDrawInto(const std::string& command, const std::string& input, const std::string& output, bool force,
                  std::ostream& err);
-// Publishes the drawing: to standard output when `output` names it, else as a new file that replaces
-// an existing one only with --force. Ok, or Failed after saying why.
-int publishDrawing(const std::string& output, std::span<const char> bytes, bool force, std::ostream& out,
-                   std::ostream& err);
+// Publishes a drawing of `what` ("the picture"): to standard output when `output` names it, else as a
+// new file that replaces an existing one only with --force. Ok, or Failed after saying why; an empty
+// drawing is one that could not be drawn, and nothing is written.
+int publishDrawing(const std::string& what, std::span<const char> drawing, const std::string& output,
+                   bool force, std::ostream& out, std::ostream& err);
 
 } // namespace quorbix::cli

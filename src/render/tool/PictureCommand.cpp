@@ -69,12 +69,8 @@ int runPicture(const cli::PictureOptions& options, std::ostream& out, std::ostre
     const PuzzleView view = viewOfPuzzle(database, options.puzzle);
     const QByteArray bytes = *format == PictureFormat::Png ? pngBytes(boardImage(view, options.width))
                                                            : boardSvg(view, options.width);
-    if (bytes.isEmpty()) {
-        err << "quorbix-pdb: the picture could not be drawn; nothing was written.\n";
-        return ExitCode::Failed;
-    }
-    return cli::publishDrawing(options.output, {bytes.constData(), static_cast<std::size_t>(bytes.size())},
-                               options.force, out, err);
+    return cli::publishDrawing("the picture", {bytes.constData(), static_cast<std::size_t>(bytes.size())},
+                               options.output, options.force, out, err);
 }
 
 } // namespace quorbix::render

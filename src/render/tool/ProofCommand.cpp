@@ -36,12 +36,8 @@ int runProof(const cli::ProofOptions& options, std::ostream& out, std::ostream& 
                             : options.paper == "letter" ? QPageSize(QPageSize::Letter)
                                                         : QPageSize(QPageSize::A4);
     const QByteArray pdf = proofSheetPdf(sheet, paper);
-    if (pdf.isEmpty()) {
-        err << "quorbix-pdb: the proof sheet could not be drawn; nothing was written.\n";
-        return ExitCode::Failed;
-    }
-    return cli::publishDrawing(options.output, {pdf.constData(), static_cast<std::size_t>(pdf.size())},
-                               options.force, out, err);
+    return cli::publishDrawing("the proof sheet", {pdf.constData(), static_cast<std::size_t>(pdf.size())},
+                               options.output, options.force, out, err);
 }
 
 } // namespace quorbix::render
