@@ -29,7 +29,8 @@ constexpr QRectF kPictureFrame{0, 240, 8535, 4455};
 constexpr qreal kLetterEm = 405;
 constexpr qreal kCategoryEm = 285;
 constexpr qreal kCaptionEm = 165;
-constexpr qreal kFrameWidth = 15; // one pixel on a 96-dpi screen
+constexpr qreal kTwipsPerPixel = 15; // on a 96-dpi screen
+constexpr qreal kFrameWidth = kTwipsPerPixel;
 constexpr qreal kBoxPadding = 60; // between the category box's frame and its text
 
 // The colours of the editor's board.
@@ -75,6 +76,11 @@ void paintCells(QPainter& painter, const Board& board, const PictureFonts& fonts
             drawFittedText(painter, boardCellFrame(cell), letter, font);
         }
     }
+}
+
+// The editor's label under the board.
+QString caption(const PuzzleView& view) {
+    return QStringLiteral("Puzzle %1 of %2").arg(view.number).arg(view.count);
 }
 
 } // namespace
@@ -127,7 +133,7 @@ void paintBoardPicture(QPainter& painter, const QRectF& target, const PuzzleView
 
     painter.fillRect(kCaptionBand, kCaptionBackground);
     painter.setPen(Qt::white);
-    drawFittedText(painter, kCaptionBand, QStringLiteral("Puzzle %1 of %2").arg(view.number).arg(view.count),
+    drawFittedText(painter, kCaptionBand, caption(view),
                    pictureFont(fonts, kCaptionEm, painter.device(), FontStyle::Bold));
     painter.restore();
 }
@@ -140,7 +146,7 @@ bool fontsDrawLetters(const PictureFonts& fonts) {
 }
 
 QSize boardImageSize(int width) {
-    const qreal wide = width > 0 ? width : kPictureFrame.width() / 15;
+    const qreal wide = width > 0 ? width : kPictureFrame.width() / kTwipsPerPixel;
     return {static_cast<int>(std::lround(wide)),
             static_cast<int>(std::lround(wide * kPictureFrame.height() / kPictureFrame.width()))};
 }
@@ -164,7 +170,7 @@ QByteArray boardSvg(const PuzzleView& view, int width, const PictureFonts& fonts
     svg.setResolution(96);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Puzzle %1 of %2").arg(view.number).arg(view.count));
+    svg.setTitle(caption(view));
     QPainter painter(&svg);
     paintBoardPicture(painter, QRectF(QPointF(0, 0), size), view, fonts);
     painter.end();

@@ -78,12 +78,12 @@ void paintPuzzle(QPainter& painter, const QRectF& band, const ProofPuzzle& puzzl
 
     const QFont categoryFont = pictureFont(fonts, kHeadingEm, painter.device(), FontStyle::BoldItalic);
     painter.setFont(categoryFont);
+    const QRectF category(band.left() + numberWidth, heading.top(), boardWidth - numberWidth,
+                          heading.height());
     painter.drawText(
-        heading.adjusted(numberWidth, 0, 0, 0)
-            .intersected(QRectF(heading.topLeft(), QSizeF(boardWidth, heading.height()))),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        category, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
         QFontMetricsF(categoryFont, painter.device())
-            .elidedText(shownText(puzzle.view.board.category), Qt::ElideRight, boardWidth - numberWidth));
+            .elidedText(shownText(puzzle.view.board.category), Qt::ElideRight, category.width()));
     paintBoardCells(painter, board, puzzle.view.board, fonts);
 
     if (puzzle.problems.isEmpty()) {
