@@ -298,7 +298,7 @@ TEST(RenderTool, BaseSystemFontsDrawEverythingAndNoFontsAreAClearError) {
               "ThreePuzzlesPuzzle1GreetingHELLOWORLDPuzzle2PhraseTHECATSATONTHEMATPuzzle3");
 }
 
-TEST(RenderTool, QuorbixPdbNeitherLinksNorLoadsQt) {
+TEST(RenderTool, QuorbixPdbLinksNoQt) {
     const std::string listed = "readelf -d " + ShellQuoted(QUORBIX_PDB) + " 2>&1";
     FILE* pipe = ::popen(listed.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
