@@ -8,30 +8,10 @@ set -euo pipefail
 build=${1:-build}
 tool=$(realpath "$build/src/cli/quorbix-pdb")
 runs=${RUNS:-30}
-if ! command -v hyperfine >/dev/null; then
-  echo "hyperfine is missing: run scripts/install-deps.sh" >&2
-  exit 1
-fi
+source "$(dirname "$0")/common.sh"
+enter_work_folder
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-# 254 different phrases, so that check finds nothing to report.
-colours=(RED BLUE GREEN GOLD SILVER BLACK WHITE)
-animals=(CAT DOG FOX OWL BEAR WOLF HARE)
-verbs=(SLEEPS RUNS SINGS DANCES HIDES JUMPS WAITS)
-count=0
-for c in "${colours[@]}"; do
-  for a in "${animals[@]}"; do
-    for v in "${verbs[@]}"; do
-      if [ "$count" -lt 254 ]; then
-        printf 'Animals\tTHE %s %s %s AT DAWN\n' "$c" "$a" "$v"
-        count=$((count + 1))
-      fi
-    done
-  done
-done >puzzles.txt
+write_puzzles >puzzles.txt
 
 "$tool" build puzzles.pdb --from puzzles.txt >/dev/null
 mkdir files

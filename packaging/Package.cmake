@@ -17,7 +17,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "the database title.\n"
        "\n"
        "The package also holds quorbix-pdb, a command-line tool that lists,\n"
-       "checks, exports and builds puzzle databases.")
+       "checks, exports and builds puzzle databases, and prints a pack's proof\n"
+       "sheet as PDF or a puzzle's board as PNG or SVG.")
 set(QUORBIX_PACKAGE_MAINTAINER "Quorbix Puzzle Editor developers <maintainers@quorbix.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORBIX_PACKAGE_MAINTAINER}")

@@ -7,11 +7,15 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # pictures of puzzles as SVG
+  qt6-svg-dev
   libcli11-dev nlohmann-json3-dev
   # spelling: the checker and the American English dictionary
   libnuspell-dev hunspell-en-us
   # tests, sanitizers, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine
+  # the proof sheet's pages and text read back by the tests
+  poppler-utils
   clang libclang-rt-14-dev
   # running the window headless (with a window manager), using its clipboard and looking at it;
   # metric-compatible fonts for Arial and MS Sans Serif

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/RenderCommands.h"
 
 #include "QuorbixVersion.h"
 
@@ -87,17 +88,8 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         "Read each database as the editor's Open does and report what the editor's save would warn about, "
         "and puzzles whose phrase repeats an earlier puzzle's.");
     checkCommand->add_option("FILE", check.files, "Puzzle database files")->required();
-    checkCommand->add_flag("--spelling", check.spelling,
-                           "Also name each misspelled word of a phrase, with the dictionary's suggestions");
-    checkCommand
-        ->add_option("--dictionary", check.dictionary,
-                     "The dictionary's language (en_US when installed, else the first found) or "
-                     "its .aff or .dic file")
-        ->type_name("LANGUAGE");
-    checkCommand
-        ->add_option("--words", check.words,
-                     "A word list (one word a line) to accept, in place of the editor's own")
-        ->type_name("FILE");
+    addSpellingOptions(*checkCommand, check,
+                       "Also name each misspelled word of a phrase, with the dictionary's suggestions");
     checkCommand->footer(kCheckExit);
 
     ExportOptions exported;
@@ -142,6 +134,9 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         ->required();
     layoutCommand->footer(kLayoutExit);
 
+    RenderCommands render;
+    addRenderCommands(app, render);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -171,6 +166,9 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
             build.title = buildTitle;
         }
         return runBuild(build, in, out, err);
+    }
+    if (*render.proof || *render.picture) {
+        return runRenderTool(argc, argv, out, err);
     }
     for (const std::string& word : layoutWords) {
         layout.phrase += (layout.phrase.empty() ? "" : " ") + word;

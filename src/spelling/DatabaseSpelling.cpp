@@ -40,4 +40,13 @@ std::string spellingProblem(const std::vector<std::string>& words) {
     return text;
 }
 
+std::string problemWordsWithSpelling(const PuzzleProblems& problems,
+                                     const std::vector<std::string>& misspelled) {
+    std::string words = problemWords(problems);
+    if (!misspelled.empty()) {
+        words += (words.empty() ? "" : ", ") + spellingProblem(misspelled);
+    }
+    return words;
+}
+
 } // namespace quorbix::spelling

@@ -1,6 +1,7 @@
 #pragma once
 // The spelling of a whole database: the words of each puzzle that the checker does not accept.
 
+#include "board/PuzzleProblems.h"
 #include "database/PuzzleDatabase.h"
 #include "spelling/SpellChecker.h"
 
@@ -27,5 +28,9 @@ std::vector<PuzzleMisspellings> checkSpelling(const PuzzleDatabase& database, co
 
 // "spelling: QUIK, BROWNN", as a puzzle's problem is named.
 std::string spellingProblem(const std::vector<std::string>& words);
+// All of a puzzle's problems in words, its misspelled words last: "no category, spelling: QUIK";
+// "" when there are none.
+std::string problemWordsWithSpelling(const PuzzleProblems& problems,
+                                     const std::vector<std::string>& misspelled);
 
 } // namespace quorbix::spelling

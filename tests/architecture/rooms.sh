@@ -5,7 +5,7 @@
 set -euo pipefail
 src=${1:?usage: rooms.sh SRC_FOLDER}
 
-# What each room may include besides itself.
+# What each room may include besides itself; a room inside another is a room of its own.
 declare -A allowed=(
   [text]=""
   [database]="text"
@@ -13,43 +13,48 @@ declare -A allowed=(
   [spelling]="board database text"
   [interchange]="board database text"
   [cli]="interchange spelling board database text"
-  [render]="board database text spelling"
+  [render]="spelling board database text"
+  [render/tool]="render cli interchange spelling board database text"
   [monitors]=""
   [app/dialogs]=""
   [app/shell]="app/dialogs monitors spelling board database text"
   [app/boardedit]="app/shell app/dialogs board database text"
-  [app/files]="app/shell app/dialogs interchange board database text"
+  [app/files]="app/shell app/dialogs render interchange spelling board database text"
   [app/spellcheck]="app/shell app/dialogs spelling board database text"
   [app/puzzlelist]="app/shell app/dialogs spelling board database text"
   [app/help]="app/shell app/dialogs"
   [app/window]="app/boardedit app/files app/spellcheck app/puzzlelist app/help app/shell app/dialogs render spelling board database text monitors"
 )
-qt_free="text database board spelling interchange cli"
+qt_free=" text database board spelling interchange cli "
+
+# The room a path below src/ belongs to: the longest room that holds it.
+room_of() {
+  local path=$1 best=""
+  for room in "${!allowed[@]}"; do
+    if [[ $path == "$room"/* && ${#room} -gt ${#best} ]]; then
+      best=$room
+    fi
+  done
+  echo "$best"
+}
 
 broken=0
-for room in "${!allowed[@]}"; do
-  [ -d "$src/$room" ] || continue
-  while IFS= read -r line; do
-    file=${line%%:*}
-    included=${line#*\"}
-    included=${included%%\"*}
-    case $included in
-      */*) ;;
-      *) continue ;; # a generated header such as QuorbixVersion.h
-    esac
-    target=${included%/*}
-    # The editor's rooms are two levels deep; the others one.
-    [[ $target == app/*/* ]] && target=$(echo "$target" | cut -d/ -f1-2)
-    [ "$target" = "$room" ] && continue
+while IFS= read -r file; do
+  relative=${file#"$src"/}
+  room=$(room_of "$relative")
+  [ -n "$room" ] || continue
+  while IFS= read -r included; do
+    [[ $included == */* ]] || continue # a generated header such as QuorbixVersion.h
+    target=$(room_of "$included")
+    [ -z "$target" ] || [ "$target" = "$room" ] && continue
     if [[ " ${allowed[$room]} " != *" $target "* ]]; then
-      echo "$file includes \"$included\": $room may not reach $target"
+      echo "$relative includes \"$included\": $room may not reach $target"
       broken=1
     fi
-  done < <(grep -rn --include='*.h' --include='*.cpp' '^#include "' "$src/$room" | sed 's/:[0-9]*:/:/')
-  if [[ " $qt_free " == *" $room "* ]] &&
-     grep -rln --include='*.h' --include='*.cpp' -E '^#include <Q[A-Za-z]*>' "$src/$room"; then
-    echo "room $room includes Qt, which it must not"
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  if [[ $qt_free == *" $room "* ]] && grep -q -E '^#include <Q[A-Za-z]*>' "$file"; then
+    echo "$relative includes Qt, which room $room must not"
     broken=1
   fi
-done
+done < <(find "$src" -name '*.h' -o -name '*.cpp')
 exit $broken

@@ -44,13 +44,16 @@ inline std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
-inline ToolResult RunBinary(const std::vector<std::string>& args, const std::string& input = "") {
+// `prefix` goes before the command, as a shell reads it: variables to set, or a program that runs the
+// tool, such as setpriv.
+inline ToolResult RunBinary(const std::vector<std::string>& args, const std::string& input = "",
+                            const std::string& prefix = "") {
     TempFolder streams;
     const std::string in = streams.file("in");
     const std::string out = streams.file("out");
     const std::string err = streams.file("err");
     WriteBytes(in, {input.begin(), input.end()});
-    std::string command = ShellQuoted(QUORBIX_PDB);
+    std::string command = prefix + ShellQuoted(QUORBIX_PDB);
     for (const auto& arg : args) {
         command += " " + ShellQuoted(arg);
     }

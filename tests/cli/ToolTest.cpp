@@ -71,7 +71,7 @@ TEST(Tool, HelpVersionAndBadCommandLines) {
 }
 
 TEST(Tool, EveryErrorLineNamesTheTool) {
-    const std::string commands = "; the commands are info, check, export, build and layout.\n";
+    const std::string commands = "; the commands are info, check, export, build, layout, proof and picture.\n";
     const struct {
         std::vector<std::string> args;
         std::string input;

@@ -32,7 +32,8 @@ need() {
 
 # Every file an install brings, relative to the prefix.
 expected_files() {
-  printf '%s\n' bin/quorbix-editor bin/quorbix-pdb share/applications/quorbix-editor.desktop \
+  printf '%s\n' bin/quorbix-editor bin/quorbix-pdb libexec/quorbix/quorbix-pdb-render \
+    share/applications/quorbix-editor.desktop \
     share/icons/hicolor/scalable/apps/quorbix-editor.svg share/metainfo/org.quorbix.PuzzleEditor.metainfo.xml \
     share/mime/packages/quorbix-editor.xml
   for size in $png_sizes; do
@@ -58,9 +59,12 @@ install)
   rm -rf "$prefix"
   "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
   same_files "the install into $prefix" "$(cd "$prefix" && find . -type f -printf '%P\n')"
-  for program in quorbix-editor quorbix-pdb; do
-    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+  for program in bin/quorbix-editor bin/quorbix-pdb libexec/quorbix/quorbix-pdb-render; do
+    [ -x "$prefix/$program" ] || fail "$program is not executable"
   done
+  # The installed quorbix-pdb finds its renderer under the prefix it was installed to.
+  "$prefix/bin/quorbix-pdb" picture "$data/three-puzzles.pdb" -o "$work/installed.png" --force ||
+    fail "the installed quorbix-pdb does not draw a picture"
   need file file
   for size in $png_sizes; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/quorbix-editor.png
@@ -135,7 +139,7 @@ deb)
   [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "wrong section"
   [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
   depends=$(dpkg-deb --field "$deb" Depends)
-  for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+  for library in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6 libstdc++6 libc6; do
     [[ $depends == *"$library "* || $depends == *"$library," || $depends == *"$library" ]] ||
       fail "Depends lacks $library: $depends"
   done

@@ -40,5 +40,15 @@ TEST(DatabaseSpelling, ListsEachPuzzlesMisspelledWordsOnceInPhraseOrder) {
     EXPECT_TRUE(checkSpelling(database, SpellChecker()).empty());
 }
 
+// Every list that names a puzzle's problems (the puzzle list, the proof sheet) puts the spelling last.
+TEST(DatabaseSpelling, NamesMisspelledWordsAfterThePuzzlesOtherProblems) {
+    PuzzleProblems noCategory;
+    noCategory.noCategory = true;
+    EXPECT_EQ(problemWordsWithSpelling(noCategory, {"QUIK", "ZORP"}), "no category, spelling: QUIK, ZORP");
+    EXPECT_EQ(problemWordsWithSpelling({}, {"QUIK"}), "spelling: QUIK");
+    EXPECT_EQ(problemWordsWithSpelling(noCategory, {}), "no category");
+    EXPECT_EQ(problemWordsWithSpelling({}, {}), "");
+}
+
 } // namespace
 } // namespace quorbix::spelling
