@@ -15,7 +15,7 @@ namespace quorbix::cli {
 namespace {
 
 // The format named by --format, else by the input's extension; standard input is JSON unless told.
-std::optional<TextFormat> InputFormat(const BuildOptions& options) {
+std::optional<TextFormat> inputFormat(const BuildOptions& options) {
     if (options.format) {
         return options.format;
     }
@@ -26,7 +26,7 @@ std::optional<TextFormat> InputFormat(const BuildOptions& options) {
 }
 
 // The input's text, or nothing after saying why it cannot be read.
-std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& in, std::ostream& err) {
+std::optional<std::string> readBuildInput(const BuildOptions& options, std::istream& in, std::ostream& err) {
     if (options.input == "-") {
         // The cap of files, so that an endless stream is refused instead of filling memory.
         std::string text;
@@ -58,7 +58,7 @@ std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& 
 
 int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string inputName = options.input == "-" ? "standard input" : options.input;
-    const auto format = InputFormat(options);
+    const auto format = inputFormat(options);
     if (!format) {
         err << "quorbix-pdb: the format of \"" << options.input
             << "\" is not known by its name; give --format json, csv or text.\n";
@@ -67,7 +67,7 @@ int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
     if (!mayWrite(options.output, options.force, err)) {
         return ExitCode::Failed;
     }
-    const auto text = ReadInput(options, in, err);
+    const auto text = readBuildInput(options, in, err);
     if (!text) {
         return ExitCode::Failed;
     }

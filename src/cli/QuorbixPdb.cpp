@@ -30,7 +30,7 @@ const char* const kLayoutExit =
     "Exit status: 0 shown; 1 the phrase does not fit the board; 2 a bad command line.";
 
 // CLI11's own words for a bad command line, on one line that names the tool, with the way to help.
-int BadCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, const char* const* argv,
+int badCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, const char* const* argv,
                    std::ostream& err) {
     const auto all = app.get_subcommands({});
     std::string commands;
@@ -58,7 +58,7 @@ int BadCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, 
 }
 
 // The option leaves the format's name in lower case, or empty when it is not given.
-void AddFormatOption(CLI::App& command, std::string& name, const std::string& help) {
+void addFormatOption(CLI::App& command, std::string& name, const std::string& help) {
     command.add_option("--format", name, help)
         ->transform(CLI::IsMember(kFormats, CLI::ignore_case))
         ->type_name("FORMAT");
@@ -104,7 +104,7 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     auto* exportCommand = app.add_subcommand("export", "Write a database's puzzles as JSON, CSV or text.");
     exportCommand->add_option("FILE", exported.file, "Puzzle database file")->required();
     std::string exportFormat;
-    AddFormatOption(*exportCommand, exportFormat,
+    addFormatOption(*exportCommand, exportFormat,
                     "json (the default; build reads it back unchanged), csv or text (category, tab, phrase)");
     exportCommand->add_option("-o,--output", exported.output,
                               "Write to this file instead of standard output");
@@ -117,7 +117,7 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     auto* buildCommand = app.add_subcommand("build", "Build a database from JSON, CSV or text.");
     buildCommand->add_option("OUT", build.output, "The puzzle database to write")->required();
     buildCommand->add_option("--from", build.input, "The input file, or - for standard input")->required();
-    AddFormatOption(*buildCommand, buildFormat,
+    addFormatOption(*buildCommand, buildFormat,
                     "json, csv or text; else the input's extension tells (.json, .csv, .txt/.text/.tsv), and "
                     "standard input is JSON");
     auto* titleOption = buildCommand->add_option(
@@ -148,7 +148,7 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         if (error.get_exit_code() == 0) { // --help or --version
             return app.exit(error, out, err) == 0 ? ExitCode::Ok : ExitCode::Rejected;
         }
-        return BadCommandLine(app, error, argc, argv, err);
+        return badCommandLine(app, error, argc, argv, err);
     }
 
     if (*infoCommand) {

@@ -10,7 +10,7 @@
 namespace quorbix::cli {
 namespace {
 
-std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::string& wanted) {
+std::variant<spelling::DictionaryFile, std::string> chosenDictionary(const std::string& wanted) {
     const auto folders = spelling::systemDictionaryFolders();
     if (wanted.find('/') != std::string::npos) {
         std::filesystem::path affix(wanted);
@@ -40,7 +40,7 @@ std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::
 } // namespace
 
 std::variant<spelling::SpellChecker, std::string> loadSpellChecker(const CheckOptions& options) {
-    const auto dictionary = ChosenDictionary(options.dictionary);
+    const auto dictionary = chosenDictionary(options.dictionary);
     if (const auto* reason = std::get_if<std::string>(&dictionary)) {
         return *reason;
     }

@@ -11,7 +11,7 @@
 namespace quorbix::spelling {
 namespace {
 
-std::string Trimmed(const std::string& line) {
+std::string trimmed(const std::string& line) {
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos) {
         return {};
@@ -49,7 +49,7 @@ std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        const auto bytes = cp1252::utf8ToBytesExactly(Trimmed(line));
+        const auto bytes = cp1252::utf8ToBytesExactly(trimmed(line));
         if (const auto* word = std::get_if<std::string>(&bytes); word && !word->empty()) {
             words.push_back(*word);
         }
