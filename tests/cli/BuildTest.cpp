@@ -313,6 +313,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"JsonNumberTooLarge", "json", "{\"header\": {\"attributes\": 1e400}}",
                  "quorbix-pdb: standard input: parse error at line 1, column 31: number overflow parsing "
                  "'1e400'\n"},
+        // Nesting and values far beyond a puzzle list's, refused where they pass the limit before they
+        // cost memory out of all proportion to the input.
+        BadInput{
+            "JsonNestedTooDeep", "json",
+            "{\"puzzles\": [\n  " + std::string(100, '[') + std::string(100, ']'),
+            "quorbix-pdb: standard input: parse error at line 2, column 65: lists and objects nested more "
+            "than 64 deep, far deeper than the 4 levels of a puzzle list\n"},
+        BadInput{
+            "JsonTooManyValues", "json",
+            [] {
+                std::string numbers = "[";
+                for (int i = 0; i < 100'001; ++i) {
+                    numbers += "0,";
+                }
+                return numbers + "0]";
+            }(),
+            "quorbix-pdb: standard input: parse error at line 1, column 200001: more than 100000 values, "
+            "far more than the 255 puzzles of a database need\n"},
         BadInput{"JsonNulByte", "json", std::string("{\"puzzles\": [{\"phrase\": \"OK\"}]}\n") + '\0' + "{",
                  "quorbix-pdb: standard input: parse error at line 2, column 1: a NUL byte, which JSON never "
                  "holds\n"},
