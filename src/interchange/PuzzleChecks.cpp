@@ -89,22 +89,26 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
 }
 
 void PuzzleChecks::counted(const std::string& place) {
-    m_places.push_back(place);
+    if (++m_count == static_cast<std::size_t>(kStoreSlots) + 1) {
+        m_firstTooMany = place;
+    }
 }
 
 void PuzzleChecks::puzzle(const GivenPuzzle& given) {
     counted(given.place);
-    if (auto record = makeRecord(given)) {
+    // Each puzzle is checked, but one past the store's slots is never written, so it is not kept:
+    // memory stays within a database's size however long the input.
+    if (auto record = makeRecord(given); record && m_count <= static_cast<std::size_t>(kStoreSlots)) {
         m_list.puzzles.push_back(*record);
     }
 }
 
 void PuzzleChecks::finish(std::optional<std::uint32_t> givenNumRecords) {
-    const std::size_t count = m_places.size();
+    const std::size_t count = m_count;
     if (count == 0) {
         fail("", "no puzzles are given; a database holds at least one");
     } else if (count > static_cast<std::size_t>(kStoreSlots)) {
-        fail(m_places[kStoreSlots], "puzzle " + std::to_string(kStoreSlots + 1) +
+        fail(m_firstTooMany, "puzzle " + std::to_string(kStoreSlots + 1) +
                                         " is one too many: a database holds at most 255 puzzles (" +
                                         std::to_string(count) + " are given)");
     } else {
