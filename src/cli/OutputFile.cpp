@@ -1,5 +1,8 @@
 #include "cli/OutputFile.h"
 
+#include "cli/CommandIo.h"
+#include "interchange/PuzzleTexts.h"
+
 #include <ostream>
 
 #include <sys/stat.h>
@@ -7,14 +10,17 @@
 
 namespace quorbix::cli {
 
-bool namesStandardOutput(const std::string& name) {
-    if (name == "-") {
-        return true;
-    }
+using interchange::inQuotes;
+
+bool isStandardOutput(const std::string& path) {
     struct stat named {};
     struct stat standard {};
-    return ::stat(name.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &standard) == 0 &&
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &standard) == 0 &&
            named.st_dev == standard.st_dev && named.st_ino == standard.st_ino;
+}
+
+bool namesStandardOutput(const std::string& name) {
+    return name == "-" || isStandardOutput(name);
 }
 
 bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> bytes, OutputMode mode,
@@ -25,14 +31,12 @@ bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> byte
         return true;
     }
     if (failure->left == FileLeft::Existing) {
-        err << "quorbix-pdb: \"" << name << "\" already exists; give --force to replace it.\n";
+        printError(err, inQuotes(name) + " already exists; give --force to replace it.");
         return false;
     }
-    err << "quorbix-pdb: \"" << name << "\" could not be written: " << failure->reason << ".";
-    if (failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged) {
-        err << "  " << fileLeftSentence(*failure);
-    }
-    err << '\n';
+    const bool inPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
+    printError(err, inQuotes(name) + " could not be written: " + failure->reason + "." +
+                        (inPlace ? "  " + fileLeftSentence(*failure) : ""));
     return false;
 }
 

@@ -16,8 +16,9 @@ enum class OutputMode {
     CreateNew, // the name must still be free when the file is published
 };
 
-// True when `name` is standard output itself: "-", or a path that leads to the very file, pipe or
-// terminal that standard output is.
+// True when the path leads to the very file, pipe or terminal that standard output is.
+bool isStandardOutput(const std::string& path);
+// True when `name` is standard output itself: "-", or a path that is standard output.
 bool namesStandardOutput(const std::string& name);
 
 // Writes `bytes` to the file `name`; false after telling `err` why, and what became of the file.

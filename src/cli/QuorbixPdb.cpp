@@ -1,9 +1,13 @@
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "cli/StandardStreams.h"
 
 #include "QuorbixVersion.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -39,21 +43,21 @@ int badCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, 
         commands += (i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + all[i]->get_name();
         isCommand = isCommand || (argc >= 2 && all[i]->check_name(argv[1]));
     }
-    const std::string known = "; the commands are " + commands + ".\n";
+    const std::string known = "; the commands are " + commands + ".";
     if (argc < 2) {
-        err << "quorbix-pdb: a command is required" << known;
+        printError(err, "a command is required" + known);
         return ExitCode::Rejected;
     }
     const std::string first = argv[1];
     if (!first.starts_with("-") && !isCommand) {
-        err << "quorbix-pdb: \"" << first << "\" is not a command" << known;
+        printError(err, interchange::inQuotes(first) + " is not a command" + known);
         return ExitCode::Rejected;
     }
     std::string help = "quorbix-pdb --help";
     for (const CLI::App* command : app.get_subcommands()) {
         help = "quorbix-pdb " + command->get_name() + " --help";
     }
-    err << "quorbix-pdb: " << error.what() << "; \"" << help << "\" tells more.\n";
+    printError(err, error.what() + ("; " + interchange::inQuotes(help)) + " tells more.");
     return ExitCode::Rejected;
 }
 
@@ -64,9 +68,7 @@ void addFormatOption(CLI::App& command, std::string& name, const std::string& he
         ->type_name("FORMAT");
 }
 
-} // namespace
-
-int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{"Builds, inspects, checks and converts Quorbix puzzle databases (.pdb files).",
                  "quorbix-pdb"};
     app.set_version_flag("--version", std::string("quorbix-pdb ") + kFullVersion);
@@ -176,6 +178,18 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         layout.phrase += (layout.phrase.empty() ? "" : " ") + word;
     }
     return runLayout(layout, out, err);
+}
+
+} // namespace
+
+int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    const int status = runCommand(argc, argv, in, out, err);
+    // Output that never arrived is no success, whatever the command made of its work.
+    if (const auto lost = finishOutput(out)) {
+        printError(err, "standard output could not be written: " + *lost + ".");
+        return std::max(status, ExitCode::Failed);
+    }
+    return status;
 }
 
 } // namespace quorbix::cli

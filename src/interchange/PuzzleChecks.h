@@ -58,7 +58,7 @@ private:
     std::optional<PuzzleRecord> makeRecord(const GivenPuzzle& given);
 
     PuzzleList& m_list;
-    std::size_t m_count = 0;      // puzzles given, kept or not
+    std::size_t m_count = 0;    // puzzles given, kept or not
     std::string m_firstTooMany; // the place of the first puzzle past the store's slots
 };
 

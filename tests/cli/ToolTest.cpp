@@ -119,8 +119,12 @@ TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
     const struct {
         std::vector<std::string> files;
         int status;
-    } cases[] = {
-        {{clean}, 0}, {{clean, problems}, 1}, {{problems, rejected, clean}, 2}, {{"/no/such.pdb"}, 2}};
+    } cases[] = {{{clean}, 0},
+                 {{clean, problems}, 1},
+                 {{problems, rejected, clean}, 2},
+                 {{rejected, problems}, 2}, // a later file with problems does not lower it
+                 {{"/no/such.pdb", clean, problems}, 2},
+                 {{"/no/such.pdb"}, 2}};
     for (const auto& c : cases) {
         std::vector<std::string> args{"check"};
         args.insert(args.end(), c.files.begin(), c.files.end());
@@ -248,6 +252,75 @@ TEST(Tool, StandardOutputCanBeNamedAsAnOutput) {
                   std::vector<std::uint8_t>(expected.begin(), expected.end()));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("-")));
+}
+
+// Output that never arrives is no success: every command says why and exits 1 when standard output is
+// full or closed, and nothing it wrote before counts.
+TEST(Tool, LostOutputIsAFailure) {
+    const std::string clean = DataFile("full-255-puzzles.pdb");
+    const std::vector<std::vector<std::string>> commands = {
+        {"export", clean},       {"export", clean, "-o", "-"}, {"info", clean}, {"info", "--json", clean},
+        {"check", clean, clean}, {"layout", "HELLO"},          {"--help"},
+    };
+    const struct {
+        const char* redirection;
+        const char* reason;
+    } outputs[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    for (const auto& output : outputs) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command[0] + " " + output.redirection);
+            const auto result = quorbix::testing::RunRedirected(command, output.redirection);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, std::string("quorbix-pdb: standard output could not be written: ") +
+                                      output.reason + ".\n");
+        }
+    }
+    // A file written by name is no output lost, whatever became of standard output.
+    TempFolder folder;
+    const auto written =
+        quorbix::testing::RunRedirected({"export", clean, "-o", folder.file("out.json")}, ">&-");
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.err, "");
+}
+
+TEST(Tool, BuildSaysWhyStandardInputCouldNotBeRead) {
+    TempFolder folder;
+    const struct {
+        std::string redirection;
+        const char* reason;
+    } inputs[] = {{"< " + ShellQuoted(folder.path().string()), "Is a directory"},
+                  {"<&-", "Bad file descriptor"}};
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.redirection);
+        const auto result = quorbix::testing::RunRedirected({"build", folder.file("out.pdb"), "--from", "-"},
+                                                            input.redirection + " > /dev/null");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err,
+                  std::string("quorbix-pdb: standard input could not be read: ") + input.reason + ".\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.pdb")));
+}
+
+// Standard output opened on the database itself (1<>db.pdb) is the database under another name.
+TEST(Tool, ExportNeverWritesOverItsInputThroughStandardOutput) {
+    TempFolder folder;
+    const std::string database = folder.file("db.pdb");
+    WriteBytes(database, ReadBytes(DataFile("three-puzzles.pdb")));
+    const auto before = ReadBytes(database);
+    for (const std::vector<std::string>& output : {std::vector<std::string>{},
+                                                   {"-o", "-"},
+                                                   {"-o", "/dev/stdout"},
+                                                   {"-o", "/proc/self/fd/1"},
+                                                   {"--format", "csv", "--force"}}) {
+        std::vector<std::string> args{"export", database};
+        args.insert(args.end(), output.begin(), output.end());
+        SCOPED_TRACE(args.size() > 2 ? args[3] : "no -o");
+        const auto result = quorbix::testing::RunRedirected(args, "1<>" + ShellQuoted(database));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "quorbix-pdb: standard output is the database being exported; export never "
+                              "writes over its input.\n");
+        EXPECT_EQ(ReadBytes(database), before);
+    }
 }
 
 TEST(Tool, ExportKeepsExistingFilesAndNeverItsInput) {
