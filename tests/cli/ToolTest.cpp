@@ -112,6 +112,64 @@ TEST(Tool, EveryErrorLineNamesTheTool) {
     }
 }
 
+// A name can hold any byte but "/" and NUL: escapes and line ends in it are shown escaped, so that it
+// neither steers the terminal nor passes for a line of its own.
+TEST(Tool, NamesInMessagesAreEscaped) {
+    TempFolder folder;
+    const std::string odd = folder.file("a\x1b[2J\nquorbix-pdb: fake \u009b.pdb");
+    const std::string shown = folder.file("a\\x1b[2J\\x0aquorbix-pdb: fake \\x9b.pdb");
+    const std::string input = folder.file("in\r\n.dat");
+    WriteBytes(input, {'X', '\t', 'O', 'K', '\n'});
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinText;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"build", folder.file("out.pdb"), "--from", odd, "--format", "text"},
+         "",
+         1,
+         "quorbix-pdb: \"" + shown + "\" could not be read: No such file or directory.\n"},
+        {{"build", odd, "--from", "-", "--format", "text"},
+         "X\tOK ~\n",
+         1,
+         "quorbix-pdb: standard input: line 1: The character \"~\" at position 4 cannot be placed on the "
+         "board.\n"
+         "quorbix-pdb: 1 error; \"" +
+             shown + "\" was not written.\n"},
+        {{"build", folder.file("out.pdb"), "--from", input},
+         "",
+         2,
+         "quorbix-pdb: the format of \"" + folder.file("in\\x0d\\x0a.dat") +
+             "\" is not known by its name; give --format json, csv or text.\n"},
+        {{"export", odd},
+         "",
+         2,
+         "quorbix-pdb: \"" + shown + "\" could not be read: No such file or directory.\n"},
+        {{"\x1b[2J"},
+         "",
+         2,
+         "quorbix-pdb: \"\\x1b[2J\" is not a command; the commands are info, check, export, build and "
+         "layout.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const auto result = RunBinary(c.args, c.stdinText);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+    }
+    // What build writes, and what it says it wrote.
+    const auto built =
+        RunBinary({"build", odd, "--from", "-", "--format", "text", "--title", "T"}, "X\tOK\n");
+    EXPECT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.out, "Wrote \"" + shown + "\": 1 puzzle, titled \"T\".\n");
+    EXPECT_TRUE(std::filesystem::exists(odd));
+    const auto exists = RunBinary({"export", DataFile("three-puzzles.pdb"), "-o", odd});
+    EXPECT_EQ(exists.err, "quorbix-pdb: \"" + shown + "\" already exists; give --force to replace it.\n");
+    const auto checked = RunBinary({"check", odd});
+    EXPECT_EQ(checked.out, shown + ": OK, 1 puzzle\n");
+}
+
 TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
     const std::string clean = DataFile("full-255-puzzles.pdb");
     const std::string problems = DataFile("three-puzzles.pdb");
