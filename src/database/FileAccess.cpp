@@ -155,32 +155,50 @@ void keepOwner(int fd, const struct stat& old) {
     }
 }
 
-// Publishes without replacing: renameat2 where the file system has it, else a hard link, which
-// fails in the same way when the name is taken.
-int publishNoReplace(const char* from, const char* to) {
-    if (g_calls->renameNoReplace(from, to) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-        return -1;
-    }
-    if (::link(from, to) != 0) {
-        return -1;
-    }
-    ::unlink(from);
-    return 0;
-}
-
-void syncFolder(const fs::path& folder) {
-    // The rename is durable only once the folder itself is synced; a failure here loses nothing.
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid()) {
-        ::fsync(directory.get());
-    }
-}
-
 WriteFailure failure(std::string reason, FileLeft left) {
     return WriteFailure{std::move(reason), left, {}};
+}
+
+// Removes the temporary file of a failed write; false after adding to the failure's reason that it
+// is left beside the target.
+bool removeTemporary(const fs::path& temporary, WriteFailure& result) {
+    if (g_calls->unlink(temporary.c_str()) == 0 || errno == ENOENT) {
+        return true;
+    }
+    result.reason += "; its temporary file " + temporary.filename().string() +
+                     " could not be removed from beside it (" + systemReason(errno) + ")";
+    return false;
+}
+
+// Publishes without replacing: renameat2 where the file system has it, else a hard link, which
+// fails in the same way when the name is taken.
+std::optional<WriteFailure> publishNoReplace(const fs::path& from, const fs::path& to) {
+    if (g_calls->renameNoReplace(from.c_str(), to.c_str()) == 0) {
+        return std::nullopt;
+    }
+    const auto refused = [&] {
+        WriteFailure result = errno == EEXIST ? failure("it already exists", FileLeft::Existing)
+                                              : failure(systemReason(errno), FileLeft::Absent);
+        removeTemporary(from, result);
+        return result;
+    };
+    if ((errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) ||
+        ::link(from.c_str(), to.c_str()) != 0) {
+        return refused();
+    }
+    if (g_calls->unlink(from.c_str()) == 0) {
+        return std::nullopt;
+    }
+    // The file is published under both names: the new one is taken back, so that success always
+    // means one file and nothing beside it.
+    const int error = errno;
+    if (g_calls->unlink(to.c_str()) != 0) {
+        return failure("it was written, but its temporary file " + from.filename().string() +
+                           " could not be removed from beside it (" + systemReason(error) + ")",
+                       FileLeft::Absent);
+    }
+    errno = error;
+    return refused();
 }
 
 // The fallback for a file whose folder takes no new file: the same file is written over, its old
@@ -202,7 +220,8 @@ std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct st
     off_t written = 0;
     const auto put = [&](std::span<const std::uint8_t> content) {
         return writeAll(file.get(), content, written) &&
-               ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(file.get()) == 0;
+               ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 &&
+               g_calls->fsync(file.get()) == 0;
     };
     if (put(bytes)) {
         return std::nullopt; // synced: a late error from closing cannot lose these bytes
@@ -275,8 +294,9 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         if (file.valid()) {
             file.release();
         }
-        ::unlink(temporary.c_str());
-        return failure(systemReason(savedErrno), untouched);
+        WriteFailure result = failure(systemReason(savedErrno), untouched);
+        removeTemporary(temporary, result);
+        return result;
     };
 
     if (exists) {
@@ -289,29 +309,29 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
     if (!writeAll(file.get(), bytes, written)) {
         return fail(errno);
     }
-    if (::fsync(file.get()) != 0) {
+    // Synced before it is published, so that a crash never leaves the name on bytes not yet on disk.
+    if (g_calls->fsync(file.get()) != 0) {
         return fail(errno);
     }
     if (file.release() != 0) {
         return fail(errno);
     }
     if (publish == Publish::CreateNew) {
-        if (publishNoReplace(temporary.c_str(), target.c_str()) != 0) {
-            const int refusal = errno;
-            ::unlink(temporary.c_str());
-            return refusal == EEXIST ? failure("it already exists", FileLeft::Existing)
-                                     : failure(systemReason(refusal), FileLeft::Absent);
+        if (auto refused = publishNoReplace(temporary, target)) {
+            return refused;
         }
     } else if (g_calls->rename(temporary.c_str(), target.c_str()) != 0) {
         const int refusal = errno;
-        ::unlink(temporary.c_str());
+        WriteFailure refused = failure(systemReason(refusal), untouched);
         // A sticky folder, or a file mounted on its own, refuses the rename but may take the bytes.
-        if (exists && folderRefuses(refusal)) {
+        if (removeTemporary(temporary, refused) && exists && folderRefuses(refusal)) {
             return writeInPlace(target, old, bytes, systemReason(refusal));
         }
-        return failure(systemReason(refusal), untouched);
+        return refused;
     }
-    syncFolder(folder);
+    // The rename lasts through a crash only once the folder is synced. Should that fail, the file is
+    // whole under its name all the same, so the save stands.
+    g_calls->syncFolder(folder.c_str());
     return std::nullopt;
 }
 
@@ -335,6 +355,19 @@ int FileSystemCalls::rename(const char* from, const char* to) {
 
 int FileSystemCalls::renameNoReplace(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int FileSystemCalls::fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int FileSystemCalls::syncFolder(const char* folder) {
+    FileDescriptor directory(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() ? ::fsync(directory.get()) : -1;
+}
+
+int FileSystemCalls::unlink(const char* path) {
+    return ::unlink(path);
 }
 
 ScopedFileSystemCalls::ScopedFileSystemCalls(FileSystemCalls& calls) : m_previous(g_calls) {

@@ -65,6 +65,10 @@ public:
     virtual int rename(const char* from, const char* to);
     // renameat2() with RENAME_NOREPLACE; EINVAL or ENOSYS where the file system lacks it.
     virtual int renameNoReplace(const char* from, const char* to);
+    virtual int fsync(int fd);
+    // Syncs the folder itself, which makes a rename in it last through a crash.
+    virtual int syncFolder(const char* folder);
+    virtual int unlink(const char* path);
 };
 
 // Routes the writes of this room through `calls` for as long as it lives.
