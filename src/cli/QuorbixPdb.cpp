@@ -24,7 +24,7 @@ const char* const kInfoExit = "Exit status: 0 every file shown; 2 some file unre
                               "opens, or a bad command line.";
 const char* const kCheckExit =
     "Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some "
-    "file was rejected or unreadable, no dictionary for --spelling, or a bad command line.";
+    "file was rejected or unreadable, no dictionary or word list for --spelling, or a bad command line.";
 const char* const kExportExit =
     "Exit status: 0 written; 1 the output not written; 2 the database unreadable or not one the editor "
     "opens, or a bad command line.";

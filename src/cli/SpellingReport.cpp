@@ -45,10 +45,21 @@ std::variant<spelling::SpellChecker, std::string> loadSpellChecker(const CheckOp
         return *reason;
     }
     auto loaded = spelling::SpellChecker::load(std::get<spelling::DictionaryFile>(dictionary));
-    if (auto* checker = std::get_if<spelling::SpellChecker>(&loaded)) {
-        checker->acceptWords(spelling::readPersonalWords(
-            options.words.empty() ? spelling::personalWordListPath() : std::filesystem::path(options.words)));
+    auto* checker = std::get_if<spelling::SpellChecker>(&loaded);
+    if (checker == nullptr) {
+        return loaded;
     }
+    const bool given = !options.words.empty();
+    auto words = spelling::loadPersonalWords(given ? std::filesystem::path(options.words)
+                                                   : spelling::personalWordListPath());
+    if (const auto* refused = std::get_if<spelling::WordListRefused>(&words)) {
+        // The editor's list is missing until its first word is added; a list that was named must be there.
+        if (given || !refused->missing) {
+            return refused->message;
+        }
+        return loaded;
+    }
+    checker->acceptWords(std::get<std::vector<std::string>>(words));
     return loaded;
 }
 

@@ -1,5 +1,6 @@
 #include "database/FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,10 +47,10 @@ private:
 };
 
 // Opens without waiting for a writer or a device, then lets reads and writes block as usual.
-int openWithoutBlocking(const char* path, int flags) {
+int openWithoutBlocking(const char* path, int flags, mode_t mode = 0) {
     int fd;
     do {
-        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
         const int status = ::fcntl(fd, F_GETFL);
@@ -91,7 +92,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes, off_t& offset) {
     return true;
 }
 
-bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
+bool readAll(int fd, std::vector<std::uint8_t>& bytes, std::uint64_t largest) {
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -105,7 +106,7 @@ bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
             return true;
         }
         bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() > kLargestReadableFile) {
+        if (bytes.size() > largest) {
             errno = EFBIG;
             return false;
         }
@@ -213,7 +214,7 @@ std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct st
         return failure(why, FileLeft::Unchanged);
     }
     std::vector<std::uint8_t> previous;
-    if (!readAll(file.get(), previous)) {
+    if (!readAll(file.get(), previous, kLargestReadableFile)) {
         return failure(why, FileLeft::Unchanged);
     }
 
@@ -390,36 +391,79 @@ bool FileExists(const std::string& path) {
     return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
+std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
+                                                                     std::uint64_t largest) {
+    using Kind = ReadRefusal::Kind;
     if (path.empty()) {
-        return std::string("no file name was given");
+        return ReadRefusal{Kind::Failed, "no file name was given"};
     }
+    const auto systemRefusal = [] {
+        return ReadRefusal{errno == ENOENT ? Kind::Missing : Kind::Failed, systemReason(errno)};
+    };
     // The type is tested before the open, so that a device is never opened, and again after it, in
     // case the name was changed in between.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        return systemReason(errno);
+        return systemRefusal();
     }
     if (const auto reason = notAFile(info)) {
-        return *reason;
+        return ReadRefusal{Kind::NotAFile, *reason};
     }
     FileDescriptor file(openWithoutBlocking(path.c_str(), O_RDONLY));
     if (!file.valid() || ::fstat(file.get(), &info) != 0) {
-        return systemReason(errno);
+        return systemRefusal();
+    }
+    if (const auto reason = notAFile(info)) {
+        return ReadRefusal{Kind::NotAFile, *reason};
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > largest) {
+        return ReadRefusal{Kind::TooLarge, "it is " + std::to_string(info.st_size) + " bytes long",
+                           static_cast<std::uint64_t>(info.st_size)};
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!readAll(file.get(), bytes, largest)) {
+        return errno == EFBIG ? ReadRefusal{Kind::TooLarge, "it grew while it was read past " +
+                                                                std::to_string(largest) + " bytes"}
+                              : ReadRefusal{Kind::Failed, systemReason(errno)};
+    }
+    return bytes;
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
+    auto read = readRegularFile(path, kLargestReadableFile);
+    const auto* refusal = std::get_if<ReadRefusal>(&read);
+    if (refusal == nullptr) {
+        return std::get<std::vector<std::uint8_t>>(std::move(read));
+    }
+    if (refusal->kind != ReadRefusal::Kind::TooLarge) {
+        return refusal->reason;
+    }
+    return refusal->size != 0 ? "the file is " + std::to_string(refusal->size) +
+                                    " bytes long, far more than any puzzle database"
+                              : std::string("the file is far larger than any puzzle database");
+}
+
+std::optional<std::string> appendToFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    FileDescriptor file(openWithoutBlocking(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0) {
+        // A FIFO without a reader refuses a writer that will not wait.
+        return errno == ENXIO ? std::string(kNotARegularFile) : systemReason(errno);
     }
     if (const auto reason = notAFile(info)) {
         return *reason;
     }
-    if (static_cast<std::uint64_t>(info.st_size) > kLargestReadableFile) {
-        return "the file is " + std::to_string(info.st_size) +
-               " bytes long, far more than any puzzle database";
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return systemReason(errno);
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
     }
-    std::vector<std::uint8_t> bytes;
-    if (!readAll(file.get(), bytes)) {
-        return errno == EFBIG ? std::string("the file is far larger than any puzzle database")
-                              : systemReason(errno);
+    if (file.release() != 0) {
+        return systemReason(errno);
     }
-    return bytes;
+    return std::nullopt;
 }
 
 std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -45,7 +45,7 @@ TEST(Tool, HelpVersionAndBadCommandLines) {
         {"info",
          "0 every file shown; 2 some file unreadable or not one the editor opens, or a bad command line."},
         {"check", "0 every file accepted and clean; 1 some file has problems; 2 some file was rejected or "
-                  "unreadable, no dictionary for --spelling, or a bad command line."},
+                  "unreadable, no dictionary or word list for --spelling, or a bad command line."},
         {"export",
          "0 written; 1 the output not written; 2 the database unreadable or not one the editor opens, "
          "or a bad command line."},
