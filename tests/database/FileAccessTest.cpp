@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace quorbix;
+using quorbix::testing::EntriesIn;
 using quorbix::testing::HookedFileSystemCalls;
 using quorbix::testing::ReadBytes;
 using quorbix::testing::Refused;
@@ -24,8 +25,13 @@ namespace {
 const std::vector<std::uint8_t> kOld(300, 1);
 const std::vector<std::uint8_t> kNew(200, 2);
 
-std::size_t EntriesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+// The file to write in the folder: one that holds the old bytes when it is to be replaced.
+std::string Target(const TempFolder& folder, bool replace) {
+    const std::string path = folder.file("db.pdb");
+    if (replace) {
+        WriteBytes(path, kOld);
+    }
+    return path;
 }
 
 std::optional<WriteFailure> Write(bool replace, const std::string& path) {
@@ -40,10 +46,7 @@ TEST(FileAccess, SyncsTheFileBeforeItsRenameAndTheFolderAfter) {
     for (const bool replace : {true, false}) {
         SCOPED_TRACE(replace ? "replaceFile" : "createNewFile");
         TempFolder folder;
-        const std::string path = folder.file("db.pdb");
-        if (replace) {
-            WriteBytes(path, kOld);
-        }
+        const std::string path = Target(folder, replace);
         std::vector<std::string> calls;
         int written = -1;
         HookedFileSystemCalls hooks;
@@ -94,10 +97,7 @@ TEST_P(FileAccessFails, LeavesTheOldBytesOrTheNewAndNothingBeside) {
     for (const bool replace : {true, false}) {
         SCOPED_TRACE(replace ? "replaceFile" : "createNewFile");
         TempFolder folder;
-        const std::string path = folder.file("db.pdb");
-        if (replace) {
-            WriteBytes(path, kOld);
-        }
+        const std::string path = Target(folder, replace);
         HookedFileSystemCalls hooks;
         GetParam().takeOver(hooks);
         const ScopedFileSystemCalls seam(hooks);
