@@ -1,3 +1,4 @@
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
 #include "cli/StandardStreams.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     try {
         return quorbix::cli::runQuorbixPdb(argc, argv, in, out, std::cerr);
     } catch (const std::exception& error) {
-        std::cerr << "quorbix-pdb: " << error.what() << '\n';
+        quorbix::cli::printError(std::cerr, error.what());
         return quorbix::cli::ExitCode::Failed;
     }
 }
