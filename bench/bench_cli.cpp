@@ -1,8 +1,10 @@
-// The work of quorbix-pdb without the process around it: reading 254 puzzles from text, and checking
-// one full database. bench/cli.sh measures the whole process against cat.
+// The work of quorbix-pdb without the process around it: reading 254 puzzles from text and from
+// JSON, and checking one full database. bench/cli.sh measures the whole process against cat.
 #include "cli/Commands.h"
+#include "database/DatabaseFiles.h"
 #include "database/FileAccess.h"
 #include "interchange/PuzzleInput.h"
+#include "interchange/PuzzleOutput.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,21 @@ void BM_ReadBuildInputOf254Puzzles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 254);
 }
 BENCHMARK(BM_ReadBuildInputOf254Puzzles);
+
+// The same puzzles as export writes them in JSON, read back through the strict document builder.
+void BM_ReadJsonOf254Puzzles(benchmark::State& state) {
+    PuzzleDatabase database;
+    const auto list = interchange::readText(TextOf254Puzzles());
+    adoptDatabase(database, DecodedDatabase{list.header, list.puzzles}, "");
+    const std::string json = interchange::writeJson(database);
+    for (auto _ : state) {
+        auto input = interchange::readJson(json);
+        benchmark::DoNotOptimize(input.puzzles.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 254);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(BM_ReadJsonOf254Puzzles);
 
 void BM_CheckOneDatabaseOf254Puzzles(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "quorbix-bench-cli";

@@ -3,26 +3,15 @@
 // first test they fail (in loading's order, a header too short read as if its missing bytes were
 // zeros), and every field it decodes is the bytes at the field's offset. What it accepts, the encoder
 // writes in the editor's arrangement and the decoder reads back as the writer's rules say.
+#include "ByteRules.h"
 #include "database/PdbCodec.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 using namespace quorbix;
-
-// The checks read every byte of an input. They are left out of coverage tracing: their branches mirror
-// the decoder's, whose coverage guides the fuzzer already, and tracing their loops took most of each run.
-#define UNTRACED __attribute__((no_sanitize("coverage")))
+using fuzzing::require;
 
 namespace {
-
-UNTRACED void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Bytes {
     const std::uint8_t* data;
@@ -125,25 +114,15 @@ UNTRACED void requireFieldsAreTheBytes(const DecodedDatabase& decoded, const Byt
     }
 }
 
-// Encodes the accepted database once: the editor's arrangement, and the writer's rules on reading back.
+// Encodes the accepted database once: every byte by the format's rules, and the writer's rules on
+// reading back.
 UNTRACED void requireWrittenAsTheWriterDoes(const DecodedDatabase& decoded) {
     static PuzzleStore store; // one store for every run: slots above the count are never read
     for (std::size_t i = 0; i < decoded.puzzles.size(); ++i) {
         store(static_cast<std::int16_t>(i + 1)) = decoded.puzzles[i];
     }
     const auto encoded = encodeDatabase(decoded.header, store);
-    const std::size_t records = decoded.puzzles.size() + 1;
-    const Bytes out{encoded.data(), encoded.size()};
-    require(encoded.size() == 13 + 83 * records, "13 + 83 bytes a record");
-    std::uint32_t offset = static_cast<std::uint32_t>(80 + 8 * records);
-    for (std::size_t i = 0; i < records; ++i) {
-        require(out.be(entry(i), 4) == offset && out.be(entry(i) + 4, 4) == (0x406F8000u | (i & 0xFF)),
-                "each entry points to its record in order");
-        offset += i == 0 ? 8 : 75;
-    }
-    require(out.be(entry(records), 2) == 0 && out.be(entry(records) + 2, 4) == 0x00010000 &&
-                out.be(entry(records) + 6, 4) == ((records - 1) << 16 | 1),
-            "two zero bytes and the information record 1, 0, the count, 1");
+    fuzzing::requireWrittenByTheRules(encoded, decoded.header, decoded.puzzles);
 
     const auto again = decodeDatabase(encoded);
     const auto* reread = std::get_if<DecodedDatabase>(&again);

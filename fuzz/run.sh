@@ -10,8 +10,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 targets=(fuzz_decode fuzz_build_input)
 share=$((seconds / ${#targets[@]}))
-work=$(mktemp -d)
+# In memory where the system has it: build's target writes and syncs every input it accepts. The
+# folder is removed however the run ends, a target's crash included.
+work=$(mktemp -d -p /dev/shm quorbix-fuzz-run.XXXXXX 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export QUORBIX_FUZZ_FOLDER=$work/output
+mkdir "$QUORBIX_FUZZ_FOLDER"
 
 for target in "${targets[@]}"; do
   corpus=$work/$target
@@ -23,12 +27,16 @@ for target in "${targets[@]}"; do
     *) cp "$root/fuzz/seeds/$target"/* "$corpus"/; max_len=32768 ;;
   esac
   echo "== $target, $share s"
+  # The target's own status decides; the filter that shortens its output may find nothing to show.
+  set +e
   "$folder/$target" -artifact_prefix="$folder/" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
     -max_len="$max_len" -print_final_stats=1 "$corpus" 2>&1 | tee "$work/$target.log" |
-    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==|property broken|SUMMARY)' || true
+    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==|property broken|SUMMARY)'
   status=${PIPESTATUS[0]}
+  set -e
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$work/$target.log"
+    echo "$target failed (exit status $status); the input that broke it is in $folder/" >&2
     exit "$status"
   fi
 done

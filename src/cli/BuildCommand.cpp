@@ -1,10 +1,13 @@
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
+#include "cli/StandardStreams.h"
+#include "database/DatabaseFiles.h"
 #include "database/FileAccess.h"
 #include "database/PdbCodec.h"
 #include "interchange/PuzzleInput.h"
 #include "interchange/PuzzleTexts.h"
+#include "text/Windows1252.h"
 
 #include <filesystem>
 #include <istream>
@@ -14,8 +17,10 @@
 namespace quorbix::cli {
 namespace {
 
+using interchange::inQuotes;
+
 // The format named by --format, else by the input's extension; standard input is JSON unless told.
-std::optional<TextFormat> InputFormat(const BuildOptions& options) {
+std::optional<TextFormat> inputFormat(const BuildOptions& options) {
     if (options.format) {
         return options.format;
     }
@@ -26,7 +31,7 @@ std::optional<TextFormat> InputFormat(const BuildOptions& options) {
 }
 
 // The input's text, or nothing after saying why it cannot be read.
-std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& in, std::ostream& err) {
+std::optional<std::string> readBuildInput(const BuildOptions& options, std::istream& in, std::ostream& err) {
     if (options.input == "-") {
         // The cap of files, so that an endless stream is refused instead of filling memory.
         std::string text;
@@ -34,20 +39,21 @@ std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& 
         while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
             text.append(buffer, static_cast<std::size_t>(in.gcount()));
             if (text.size() > kLargestReadableFile) {
-                err << "quorbix-pdb: standard input could not be read: it is more than "
-                    << kLargestReadableFile << " bytes long, far more than any puzzle database.\n";
+                printError(err, "standard input could not be read: it is more than " +
+                                    std::to_string(kLargestReadableFile) +
+                                    " bytes long, far more than any puzzle database.");
                 return std::nullopt;
             }
         }
-        if (in.bad()) {
-            err << "quorbix-pdb: standard input could not be read.\n";
+        if (const auto failure = readFailure(in)) {
+            printError(err, "standard input could not be read: " + *failure + ".");
             return std::nullopt;
         }
         return text;
     }
     const auto read = readFileBytes(options.input);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        err << "quorbix-pdb: \"" << options.input << "\" could not be read: " << *reason << ".\n";
+        printError(err, inQuotes(options.input) + " could not be read: " + *reason + ".");
         return std::nullopt;
     }
     const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
@@ -58,16 +64,16 @@ std::optional<std::string> ReadInput(const BuildOptions& options, std::istream& 
 
 int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string inputName = options.input == "-" ? "standard input" : options.input;
-    const auto format = InputFormat(options);
+    const auto format = inputFormat(options);
     if (!format) {
-        err << "quorbix-pdb: the format of \"" << options.input
-            << "\" is not known by its name; give --format json, csv or text.\n";
+        printError(err, "the format of " + inQuotes(options.input) +
+                            " is not known by its name; give --format json, csv or text.");
         return ExitCode::Rejected;
     }
     if (!mayWrite(options.output, options.force, err)) {
         return ExitCode::Failed;
     }
-    const auto text = ReadInput(options, in, err);
+    const auto text = readBuildInput(options, in, err);
     if (!text) {
         return ExitCode::Failed;
     }
@@ -77,22 +83,20 @@ int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
         interchange::applyTitle(input, *options.title);
     }
     for (const std::string& warning : input.warnings) {
-        err << "quorbix-pdb: " << inputName << ": warning: " << shown(warning) << '\n';
+        printError(err, inputName + ": warning: " + warning);
     }
     for (const interchange::InputError& error : input.errors) {
-        err << "quorbix-pdb: " << inputName << ": " << shown(interchange::errorText(error)) << '\n';
+        printError(err, inputName + ": " + interchange::errorText(error));
     }
     if (!input.errors.empty()) {
-        err << "quorbix-pdb: "
-            << interchange::plural(static_cast<int>(input.errors.size()), "error", "errors") << "; \""
-            << options.output << "\" was not written.\n";
+        printError(err, interchange::plural(static_cast<int>(input.errors.size()), "error", "errors") + "; " +
+                            inQuotes(options.output) + " was not written.");
         return ExitCode::Failed;
     }
 
     if (!input.titled) {
-        err << "quorbix-pdb: " << inputName
-            << " gives no title and no --title is given, so the database is titled \""
-            << interchange::titleText(input.header) << "\".\n";
+        printError(err, inputName + " gives no title and no --title is given, so the database is titled " +
+                            inQuotes(interchange::titleText(input.header)) + ".");
     }
 
     PuzzleDatabase database;
@@ -104,11 +108,11 @@ int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
     // What the editor would warn about when it saves the same database.
     const DatabaseProblems problems = countProblems(database);
     if (needsProblemReport(problems, database.puzzleCount())) {
-        err << shown(problemReport(options.output, problems)) << '\n';
+        err << shown(problemReport(cp1252::escapeControls(options.output), problems)) << '\n';
     }
-    out << "Wrote \"" << options.output
-        << "\": " << interchange::plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled \""
-        << interchange::titleText(database.Header) << "\".\n";
+    out << "Wrote " << inQuotes(options.output) << ": "
+        << interchange::plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled "
+        << inQuotes(interchange::titleText(database.Header)) << ".\n";
     return ExitCode::Ok;
 }
 

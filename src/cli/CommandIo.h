@@ -2,7 +2,6 @@
 // What the commands read and print: the database file read with the editor's own checks, and texts
 // made fit for a terminal or a pipe.
 
-#include "database/DatabaseFiles.h"
 #include "database/PuzzleDatabase.h"
 
 #include <iosfwd>
@@ -12,16 +11,20 @@
 
 namespace quorbix::cli {
 
-// The file's database as the editor's Open would load it, or the message Open would show.
-std::variant<PuzzleDatabase, ReadFailure> openDatabase(const std::string& path);
+// The file's database as the editor's Open would load it, or why not in the words of Open's message,
+// the file named as every message of the tool names it.
+std::variant<PuzzleDatabase, std::string> openDatabase(const std::string& path);
 
 // False after saying why not: the output exists and --force is not given.
 bool mayWrite(const std::string& output, bool force, std::ostream& err);
 
 // The database room's texts keep their CR LF; a terminal and a pipe want plain line ends.
 std::string plainLineEnds(std::string_view text);
-// Text for a terminal or a text output: plain line ends, and every other control character escaped,
-// so that a crafted title or path shows as it is and steers nothing.
+// A text of several lines for a terminal or a text output: plain line ends, and every other control
+// character escaped, so that a crafted title or path shows as it is and steers nothing.
 std::string shown(std::string_view utf8);
+// One line of standard error: the tool's name, then the message with every control character escaped,
+// line ends included, so that no name or input can steer the terminal or pass for a line of its own.
+void printError(std::ostream& err, std::string_view message);
 
 } // namespace quorbix::cli

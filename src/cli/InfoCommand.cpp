@@ -1,6 +1,8 @@
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "database/DatabaseFiles.h"
 #include "interchange/PuzzleTexts.h"
+#include "text/Windows1252.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +16,8 @@ int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
     int status = ExitCode::Ok;
     for (const std::string& path : options.files) {
         const auto opened = openDatabase(path);
-        if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-            err << "quorbix-pdb: " << shown(failure->message) << '\n';
+        if (const auto* failure = std::get_if<std::string>(&opened)) {
+            printError(err, *failure);
             status = ExitCode::Rejected;
             continue;
         }
@@ -29,8 +31,8 @@ int runInfo(const InfoOptions& options, std::ostream& out, std::ostream& err) {
                                               {"missingCategory", problems.missingCategory}};
             out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         } else {
-            out << shown(path) << '\n'
-                << "  title: " << shown(titleText(database.Header)) << '\n'
+            out << cp1252::escapeControls(path) << '\n'
+                << "  title: " << cp1252::escapeControls(titleText(database.Header)) << '\n'
                 << "  puzzles: " << database.puzzleCount() << '\n'
                 << "  blank puzzles: " << problems.blank << '\n'
                 << "  puzzles missing a category: " << problems.missingCategory << '\n';

@@ -1,5 +1,9 @@
 #include "cli/OutputFile.h"
 
+#include "cli/CommandIo.h"
+#include "interchange/PuzzleTexts.h"
+
+#include <filesystem>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -7,14 +11,31 @@
 
 namespace quorbix::cli {
 
-bool namesStandardOutput(const std::string& name) {
-    if (name == "-") {
-        return true;
-    }
+using interchange::inQuotes;
+
+bool isStandardOutput(const std::string& path) {
     struct stat named {};
     struct stat standard {};
-    return ::stat(name.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &standard) == 0 &&
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &standard) == 0 &&
            named.st_dev == standard.st_dev && named.st_ino == standard.st_ino;
+}
+
+bool namesStandardOutput(const std::string& name) {
+    return name == "-" || isStandardOutput(name);
+}
+
+bool mayWriteOutput(const std::string& command, const std::string& made, const std::string& input,
+                    const std::string& output, bool force, std::ostream& err) {
+    const bool toStandardOutput = output.empty() || namesStandardOutput(output);
+    std::error_code ignored;
+    const bool ontoInput =
+        toStandardOutput ? isStandardOutput(input) : std::filesystem::equivalent(input, output, ignored);
+    if (ontoInput) {
+        printError(err, (toStandardOutput ? std::string("standard output") : inQuotes(output)) + " is " + made +
+                            "; " + command + " never writes over its input.");
+        return false;
+    }
+    return toStandardOutput || mayWrite(output, force, err);
 }
 
 bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> bytes, OutputMode mode,
@@ -25,14 +46,12 @@ bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> byte
         return true;
     }
     if (failure->left == FileLeft::Existing) {
-        err << "quorbix-pdb: \"" << name << "\" already exists; give --force to replace it.\n";
+        printError(err, inQuotes(name) + " already exists; give --force to replace it.");
         return false;
     }
-    err << "quorbix-pdb: \"" << name << "\" could not be written: " << failure->reason << ".";
-    if (failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged) {
-        err << "  " << fileLeftSentence(*failure);
-    }
-    err << '\n';
+    const bool inPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
+    printError(err, inQuotes(name) + " could not be written: " + failure->reason + "." +
+                        (inPlace ? "  " + fileLeftSentence(*failure) : ""));
     return false;
 }
 

@@ -1,10 +1,14 @@
+#include "cli/CommandIo.h"
 #include "cli/Commands.h"
 #include "cli/RenderCommands.h"
+#include "cli/StandardStreams.h"
 
 #include "QuorbixVersion.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -21,7 +25,7 @@ const char* const kInfoExit = "Exit status: 0 every file shown; 2 some file unre
                               "opens, or a bad command line.";
 const char* const kCheckExit =
     "Exit status: 0 every file accepted and clean; 1 some file has problems; 2 some "
-    "file was rejected or unreadable, no dictionary for --spelling, or a bad command line.";
+    "file was rejected or unreadable, no dictionary or word list for --spelling, or a bad command line.";
 const char* const kExportExit =
     "Exit status: 0 written; 1 the output not written; 2 the database unreadable or not one the editor "
     "opens, or a bad command line.";
@@ -31,7 +35,7 @@ const char* const kLayoutExit =
     "Exit status: 0 shown; 1 the phrase does not fit the board; 2 a bad command line.";
 
 // CLI11's own words for a bad command line, on one line that names the tool, with the way to help.
-int BadCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, const char* const* argv,
+int badCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, const char* const* argv,
                    std::ostream& err) {
     const auto all = app.get_subcommands({});
     std::string commands;
@@ -40,34 +44,32 @@ int BadCommandLine(const CLI::App& app, const CLI::ParseError& error, int argc, 
         commands += (i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + all[i]->get_name();
         isCommand = isCommand || (argc >= 2 && all[i]->check_name(argv[1]));
     }
-    const std::string known = "; the commands are " + commands + ".\n";
+    const std::string known = "; the commands are " + commands + ".";
     if (argc < 2) {
-        err << "quorbix-pdb: a command is required" << known;
+        printError(err, "a command is required" + known);
         return ExitCode::Rejected;
     }
     const std::string first = argv[1];
     if (!first.starts_with("-") && !isCommand) {
-        err << "quorbix-pdb: \"" << first << "\" is not a command" << known;
+        printError(err, interchange::inQuotes(first) + " is not a command" + known);
         return ExitCode::Rejected;
     }
     std::string help = "quorbix-pdb --help";
     for (const CLI::App* command : app.get_subcommands()) {
         help = "quorbix-pdb " + command->get_name() + " --help";
     }
-    err << "quorbix-pdb: " << error.what() << "; \"" << help << "\" tells more.\n";
+    printError(err, error.what() + ("; " + interchange::inQuotes(help)) + " tells more.");
     return ExitCode::Rejected;
 }
 
 // The option leaves the format's name in lower case, or empty when it is not given.
-void AddFormatOption(CLI::App& command, std::string& name, const std::string& help) {
+void addFormatOption(CLI::App& command, std::string& name, const std::string& help) {
     command.add_option("--format", name, help)
         ->transform(CLI::IsMember(kFormats, CLI::ignore_case))
         ->type_name("FORMAT");
 }
 
-} // namespace
-
-int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{"Builds, inspects, checks and converts Quorbix puzzle databases (.pdb files).",
                  "quorbix-pdb"};
     app.set_version_flag("--version", std::string("quorbix-pdb ") + kFullVersion);
@@ -96,7 +98,7 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     auto* exportCommand = app.add_subcommand("export", "Write a database's puzzles as JSON, CSV or text.");
     exportCommand->add_option("FILE", exported.file, "Puzzle database file")->required();
     std::string exportFormat;
-    AddFormatOption(*exportCommand, exportFormat,
+    addFormatOption(*exportCommand, exportFormat,
                     "json (the default; build reads it back unchanged), csv or text (category, tab, phrase)");
     exportCommand->add_option("-o,--output", exported.output,
                               "Write to this file instead of standard output");
@@ -109,7 +111,7 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
     auto* buildCommand = app.add_subcommand("build", "Build a database from JSON, CSV or text.");
     buildCommand->add_option("OUT", build.output, "The puzzle database to write")->required();
     buildCommand->add_option("--from", build.input, "The input file, or - for standard input")->required();
-    AddFormatOption(*buildCommand, buildFormat,
+    addFormatOption(*buildCommand, buildFormat,
                     "json, csv or text; else the input's extension tells (.json, .csv, .txt/.text/.tsv), and "
                     "standard input is JSON");
     auto* titleOption = buildCommand->add_option(
@@ -143,7 +145,7 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         if (error.get_exit_code() == 0) { // --help or --version
             return app.exit(error, out, err) == 0 ? ExitCode::Ok : ExitCode::Rejected;
         }
-        return BadCommandLine(app, error, argc, argv, err);
+        return badCommandLine(app, error, argc, argv, err);
     }
 
     if (*infoCommand) {
@@ -174,6 +176,18 @@ int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostr
         layout.phrase += (layout.phrase.empty() ? "" : " ") + word;
     }
     return runLayout(layout, out, err);
+}
+
+} // namespace
+
+int runQuorbixPdb(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    const int status = runCommand(argc, argv, in, out, err);
+    // Output that never arrived is no success, whatever the command made of its work.
+    if (const auto lost = finishOutput(out)) {
+        printError(err, "standard output could not be written: " + *lost + ".");
+        return std::max(status, ExitCode::Failed);
+    }
+    return status;
 }
 
 } // namespace quorbix::cli

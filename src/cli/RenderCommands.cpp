@@ -2,6 +2,7 @@
 
 #include "cli/CommandIo.h"
 #include "cli/OutputFile.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -139,8 +140,8 @@ int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ost
     std::string looked;
     const auto tool = findRenderTool(looked);
     if (!tool) {
-        err << "quorbix-pdb: " << argv[1] << " needs " << kRenderToolName
-            << ", which is not installed (looked for " << shown(looked) << ").\n";
+        printError(err, std::string(argv[1]) + " needs " + kRenderToolName + ", which is not installed (looked for " +
+                            looked + ").");
         return ExitCode::Failed;
     }
     std::vector<const char*> args{tool->c_str()};
@@ -150,8 +151,7 @@ int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ost
     std::array<int, 2> outPipe{};
     std::array<int, 2> errPipe{};
     if (::pipe2(outPipe.data(), O_CLOEXEC) != 0 || ::pipe2(errPipe.data(), O_CLOEXEC) != 0) {
-        err << "quorbix-pdb: " << kRenderToolName << " could not be started: " << std::strerror(errno)
-            << ".\n";
+        printError(err, std::string(kRenderToolName) + " could not be started: " + std::strerror(errno) + ".");
         return ExitCode::Failed;
     }
     posix_spawn_file_actions_t actions;
@@ -170,8 +170,8 @@ int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ost
     ::close(outPipe[0]);
     ::close(errPipe[0]);
     if (spawned != 0) {
-        err << "quorbix-pdb: " << shown(tool->string()) << " could not be started: " << std::strerror(spawned)
-            << ".\n";
+        printError(err, interchange::inQuotes(tool->string()) + " could not be started: " + std::strerror(spawned) +
+                            ".");
         return ExitCode::Failed;
     }
     int status = 0;
@@ -180,29 +180,15 @@ int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ost
     if (WIFEXITED(status)) {
         return WEXITSTATUS(status);
     }
-    err << "quorbix-pdb: " << kRenderToolName << " was stopped by signal " << WTERMSIG(status)
-        << "; nothing was written.\n";
+    printError(err, std::string(kRenderToolName) + " was stopped by signal " + std::to_string(WTERMSIG(status)) +
+                        "; nothing was written.");
     return ExitCode::Failed;
-}
-
-bool mayDrawInto(const std::string& command, const std::string& input, const std::string& output, bool force,
-                 std::ostream& err) {
-    if (namesStandardOutput(output)) {
-        return true;
-    }
-    std::error_code ignored;
-    if (std::filesystem::equivalent(input, output, ignored)) {
-        err << "quorbix-pdb: " << shown("\"" + output + "\" is the database being drawn") << "; " << command
-            << " never writes over its input.\n";
-        return false;
-    }
-    return mayWrite(output, force, err);
 }
 
 int publishDrawing(const std::string& what, std::span<const char> drawing, const std::string& output,
                    bool force, std::ostream& out, std::ostream& err) {
     if (drawing.empty()) {
-        err << "quorbix-pdb: " << what << " could not be drawn; nothing was written.\n";
+        printError(err, what + " could not be drawn; nothing was written.");
         return ExitCode::Failed;
     }
     if (namesStandardOutput(output)) {

@@ -50,10 +50,6 @@ void addSpellingOptions(CLI::App& command, CheckOptions& options, const std::str
 // status, or Failed after saying why it could not run.
 int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-// For a command that draws `input` into `output`: false after saying why the output may not be
-// written (it is the input itself, or it exists and --force is not given, or it is not a regular file).
-bool mayDrawInto(const std::string& command, const std::string& input, const std::string& output, bool force,
-                 std::ostream& err);
 // Publishes a drawing of `what` ("the picture"): to standard output when `output` names it, else as a
 // new file that replaces an existing one only with --force. Ok, or Failed after saying why; an empty
 // drawing is one that could not be drawn, and nothing is written.

@@ -10,7 +10,7 @@
 namespace quorbix::cli {
 namespace {
 
-std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::string& wanted) {
+std::variant<spelling::DictionaryFile, std::string> chosenDictionary(const std::string& wanted) {
     const auto folders = spelling::systemDictionaryFolders();
     if (wanted.find('/') != std::string::npos) {
         std::filesystem::path affix(wanted);
@@ -40,15 +40,26 @@ std::variant<spelling::DictionaryFile, std::string> ChosenDictionary(const std::
 } // namespace
 
 std::variant<spelling::SpellChecker, std::string> loadSpellChecker(const CheckOptions& options) {
-    const auto dictionary = ChosenDictionary(options.dictionary);
+    const auto dictionary = chosenDictionary(options.dictionary);
     if (const auto* reason = std::get_if<std::string>(&dictionary)) {
         return *reason;
     }
     auto loaded = spelling::SpellChecker::load(std::get<spelling::DictionaryFile>(dictionary));
-    if (auto* checker = std::get_if<spelling::SpellChecker>(&loaded)) {
-        checker->acceptWords(spelling::readPersonalWords(
-            options.words.empty() ? spelling::personalWordListPath() : std::filesystem::path(options.words)));
+    auto* checker = std::get_if<spelling::SpellChecker>(&loaded);
+    if (checker == nullptr) {
+        return loaded;
     }
+    const bool given = !options.words.empty();
+    auto words = spelling::loadPersonalWords(given ? std::filesystem::path(options.words)
+                                                   : spelling::personalWordListPath());
+    if (const auto* refused = std::get_if<spelling::WordListRefused>(&words)) {
+        // The editor's list is missing until its first word is added; a list that was named must be there.
+        if (given || !refused->missing) {
+            return refused->message;
+        }
+        return loaded;
+    }
+    checker->acceptWords(std::get<std::vector<std::string>>(words));
     return loaded;
 }
 

@@ -1,5 +1,6 @@
 #include "database/FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,10 +47,10 @@ private:
 };
 
 // Opens without waiting for a writer or a device, then lets reads and writes block as usual.
-int openWithoutBlocking(const char* path, int flags) {
+int openWithoutBlocking(const char* path, int flags, mode_t mode = 0) {
     int fd;
     do {
-        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
         const int status = ::fcntl(fd, F_GETFL);
@@ -91,7 +92,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes, off_t& offset) {
     return true;
 }
 
-bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
+bool readAll(int fd, std::vector<std::uint8_t>& bytes, std::uint64_t largest) {
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -105,7 +106,7 @@ bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
             return true;
         }
         bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() > kLargestReadableFile) {
+        if (bytes.size() > largest) {
             errno = EFBIG;
             return false;
         }
@@ -155,32 +156,50 @@ void keepOwner(int fd, const struct stat& old) {
     }
 }
 
-// Publishes without replacing: renameat2 where the file system has it, else a hard link, which
-// fails in the same way when the name is taken.
-int publishNoReplace(const char* from, const char* to) {
-    if (g_calls->renameNoReplace(from, to) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-        return -1;
-    }
-    if (::link(from, to) != 0) {
-        return -1;
-    }
-    ::unlink(from);
-    return 0;
-}
-
-void syncFolder(const fs::path& folder) {
-    // The rename is durable only once the folder itself is synced; a failure here loses nothing.
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid()) {
-        ::fsync(directory.get());
-    }
-}
-
 WriteFailure failure(std::string reason, FileLeft left) {
     return WriteFailure{std::move(reason), left, {}};
+}
+
+// Removes the temporary file of a failed write; false after adding to the failure's reason that it
+// is left beside the target.
+bool removeTemporary(const fs::path& temporary, WriteFailure& result) {
+    if (g_calls->unlink(temporary.c_str()) == 0 || errno == ENOENT) {
+        return true;
+    }
+    result.reason += "; its temporary file " + temporary.filename().string() +
+                     " could not be removed from beside it (" + systemReason(errno) + ")";
+    return false;
+}
+
+// Publishes without replacing: renameat2 where the file system has it, else a hard link, which
+// fails in the same way when the name is taken.
+std::optional<WriteFailure> publishNoReplace(const fs::path& from, const fs::path& to) {
+    if (g_calls->renameNoReplace(from.c_str(), to.c_str()) == 0) {
+        return std::nullopt;
+    }
+    const auto refused = [&] {
+        WriteFailure result = errno == EEXIST ? failure("it already exists", FileLeft::Existing)
+                                              : failure(systemReason(errno), FileLeft::Absent);
+        removeTemporary(from, result);
+        return result;
+    };
+    if ((errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) ||
+        ::link(from.c_str(), to.c_str()) != 0) {
+        return refused();
+    }
+    if (g_calls->unlink(from.c_str()) == 0) {
+        return std::nullopt;
+    }
+    // The file is published under both names: the new one is taken back, so that success always
+    // means one file and nothing beside it.
+    const int error = errno;
+    if (g_calls->unlink(to.c_str()) != 0) {
+        return failure("it was written, but its temporary file " + from.filename().string() +
+                           " could not be removed from beside it (" + systemReason(error) + ")",
+                       FileLeft::Absent);
+    }
+    errno = error;
+    return refused();
 }
 
 // The fallback for a file whose folder takes no new file: the same file is written over, its old
@@ -195,14 +214,15 @@ std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct st
         return failure(why, FileLeft::Unchanged);
     }
     std::vector<std::uint8_t> previous;
-    if (!readAll(file.get(), previous)) {
+    if (!readAll(file.get(), previous, kLargestReadableFile)) {
         return failure(why, FileLeft::Unchanged);
     }
 
     off_t written = 0;
     const auto put = [&](std::span<const std::uint8_t> content) {
         return writeAll(file.get(), content, written) &&
-               ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(file.get()) == 0;
+               ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 &&
+               g_calls->fsync(file.get()) == 0;
     };
     if (put(bytes)) {
         return std::nullopt; // synced: a late error from closing cannot lose these bytes
@@ -275,8 +295,9 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         if (file.valid()) {
             file.release();
         }
-        ::unlink(temporary.c_str());
-        return failure(systemReason(savedErrno), untouched);
+        WriteFailure result = failure(systemReason(savedErrno), untouched);
+        removeTemporary(temporary, result);
+        return result;
     };
 
     if (exists) {
@@ -289,29 +310,29 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
     if (!writeAll(file.get(), bytes, written)) {
         return fail(errno);
     }
-    if (::fsync(file.get()) != 0) {
+    // Synced before it is published, so that a crash never leaves the name on bytes not yet on disk.
+    if (g_calls->fsync(file.get()) != 0) {
         return fail(errno);
     }
     if (file.release() != 0) {
         return fail(errno);
     }
     if (publish == Publish::CreateNew) {
-        if (publishNoReplace(temporary.c_str(), target.c_str()) != 0) {
-            const int refusal = errno;
-            ::unlink(temporary.c_str());
-            return refusal == EEXIST ? failure("it already exists", FileLeft::Existing)
-                                     : failure(systemReason(refusal), FileLeft::Absent);
+        if (auto refused = publishNoReplace(temporary, target)) {
+            return refused;
         }
     } else if (g_calls->rename(temporary.c_str(), target.c_str()) != 0) {
         const int refusal = errno;
-        ::unlink(temporary.c_str());
+        WriteFailure refused = failure(systemReason(refusal), untouched);
         // A sticky folder, or a file mounted on its own, refuses the rename but may take the bytes.
-        if (exists && folderRefuses(refusal)) {
+        if (removeTemporary(temporary, refused) && exists && folderRefuses(refusal)) {
             return writeInPlace(target, old, bytes, systemReason(refusal));
         }
-        return failure(systemReason(refusal), untouched);
+        return refused;
     }
-    syncFolder(folder);
+    // The rename lasts through a crash only once the folder is synced. Should that fail, the file is
+    // whole under its name all the same, so the save stands.
+    g_calls->syncFolder(folder.c_str());
     return std::nullopt;
 }
 
@@ -337,6 +358,19 @@ int FileSystemCalls::renameNoReplace(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
+int FileSystemCalls::fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int FileSystemCalls::syncFolder(const char* folder) {
+    FileDescriptor directory(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() ? ::fsync(directory.get()) : -1;
+}
+
+int FileSystemCalls::unlink(const char* path) {
+    return ::unlink(path);
+}
+
 ScopedFileSystemCalls::ScopedFileSystemCalls(FileSystemCalls& calls) : m_previous(g_calls) {
     g_calls = &calls;
 }
@@ -357,36 +391,79 @@ bool FileExists(const std::string& path) {
     return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
+std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
+                                                                     std::uint64_t largest) {
+    using Kind = ReadRefusal::Kind;
     if (path.empty()) {
-        return std::string("no file name was given");
+        return ReadRefusal{Kind::Failed, "no file name was given"};
     }
+    const auto systemRefusal = [] {
+        return ReadRefusal{errno == ENOENT ? Kind::Missing : Kind::Failed, systemReason(errno)};
+    };
     // The type is tested before the open, so that a device is never opened, and again after it, in
     // case the name was changed in between.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        return systemReason(errno);
+        return systemRefusal();
     }
     if (const auto reason = notAFile(info)) {
-        return *reason;
+        return ReadRefusal{Kind::NotAFile, *reason};
     }
     FileDescriptor file(openWithoutBlocking(path.c_str(), O_RDONLY));
     if (!file.valid() || ::fstat(file.get(), &info) != 0) {
-        return systemReason(errno);
+        return systemRefusal();
+    }
+    if (const auto reason = notAFile(info)) {
+        return ReadRefusal{Kind::NotAFile, *reason};
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > largest) {
+        return ReadRefusal{Kind::TooLarge, "it is " + std::to_string(info.st_size) + " bytes long",
+                           static_cast<std::uint64_t>(info.st_size)};
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!readAll(file.get(), bytes, largest)) {
+        return errno == EFBIG ? ReadRefusal{Kind::TooLarge, "it grew while it was read past " +
+                                                                std::to_string(largest) + " bytes"}
+                              : ReadRefusal{Kind::Failed, systemReason(errno)};
+    }
+    return bytes;
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
+    auto read = readRegularFile(path, kLargestReadableFile);
+    const auto* refusal = std::get_if<ReadRefusal>(&read);
+    if (refusal == nullptr) {
+        return std::get<std::vector<std::uint8_t>>(std::move(read));
+    }
+    if (refusal->kind != ReadRefusal::Kind::TooLarge) {
+        return refusal->reason;
+    }
+    return refusal->size != 0 ? "the file is " + std::to_string(refusal->size) +
+                                    " bytes long, far more than any puzzle database"
+                              : std::string("the file is far larger than any puzzle database");
+}
+
+std::optional<std::string> appendToFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    FileDescriptor file(openWithoutBlocking(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0) {
+        // A FIFO without a reader refuses a writer that will not wait.
+        return errno == ENXIO ? std::string(kNotARegularFile) : systemReason(errno);
     }
     if (const auto reason = notAFile(info)) {
         return *reason;
     }
-    if (static_cast<std::uint64_t>(info.st_size) > kLargestReadableFile) {
-        return "the file is " + std::to_string(info.st_size) +
-               " bytes long, far more than any puzzle database";
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return systemReason(errno);
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
     }
-    std::vector<std::uint8_t> bytes;
-    if (!readAll(file.get(), bytes)) {
-        return errno == EFBIG ? std::string("the file is far larger than any puzzle database")
-                              : systemReason(errno);
+    if (file.release() != 0) {
+        return systemReason(errno);
     }
-    return bytes;
+    return std::nullopt;
 }
 
 std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -23,8 +23,30 @@ inline constexpr std::uint64_t kLargestReadableFile = 64ull << 20;
 // The reason given for a FIFO, a socket or a device where a file is read or written.
 inline constexpr const char* kNotARegularFile = "it is not a regular file";
 
-// The file's bytes, or the reason why they cannot be read. Only a regular file is read.
+// Why a file was not read.
+struct ReadRefusal {
+    enum class Kind {
+        Missing,  // nothing under the name
+        NotAFile, // a folder, or a FIFO, socket or device, which is never read
+        TooLarge, // more bytes than the caller takes
+        Failed,   // the system refused
+    };
+    Kind kind;
+    std::string reason;     // the system's words, or ours for a name that is not a regular file
+    std::uint64_t size = 0; // for TooLarge: the file's size, 0 when it grew while it was read
+};
+
+// The bytes of a regular file of at most `largest` bytes. The name is opened without waiting for a
+// writer or a device, so that a FIFO cannot hold the caller up; only a regular file is read.
+std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
+                                                                     std::uint64_t largest);
+
+// A database file's bytes (at most kLargestReadableFile), or the reason why they cannot be read.
 std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path);
+
+// Appends the bytes to a regular file, which is made when it is missing; anything else under the
+// name is refused without waiting on it. The reason when the bytes were not all written.
+std::optional<std::string> appendToFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // What a failed write left under the target's name.
 enum class FileLeft {
@@ -65,6 +87,10 @@ public:
     virtual int rename(const char* from, const char* to);
     // renameat2() with RENAME_NOREPLACE; EINVAL or ENOSYS where the file system lacks it.
     virtual int renameNoReplace(const char* from, const char* to);
+    virtual int fsync(int fd);
+    // Syncs the folder itself, which makes a rename in it last through a crash.
+    virtual int syncFolder(const char* folder);
+    virtual int unlink(const char* path);
 };
 
 // Routes the writes of this room through `calls` for as long as it lives.

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <set>
+#include <iterator>
 
 namespace quorbix::interchange {
 namespace {
@@ -113,49 +113,78 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
            std::to_string(lineStart == std::string_view::npos ? offset : offset - lineStart - 1);
 }
 
-// nlohmann's own document builder, with what it lets pass refused: a field given twice in one object
-// (it would keep the last), and the place of an error that its exception does not name.
-class StrictDocument {
-public:
-    StrictDocument(nlohmann::json& document, std::string_view text) : m_dom(document, false), m_text(text) {}
+// The deepest nesting of lists and objects taken. A puzzle list needs four levels (the document, its
+// puzzles, a puzzle, its rows); without a limit each level of "[[[..." costs far more memory than its byte.
+constexpr std::size_t kDeepestNesting = 64;
+// The most values taken: 255 puzzles of a dozen values each need some 3,100. Without a limit a list of
+// small numbers costs some sixteen times its bytes.
+constexpr std::size_t kMostValues = 100'000;
 
+// A pointer into the text that tells, through `read`, how far the parser has read it, so that the
+// document builder knows where each of its refusals is.
+class ReadingPosition {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingPosition(const char* at, const char** read) : m_at(at), m_read(read) {}
+    reference operator*() const { return *m_at; }
+    ReadingPosition& operator++() {
+        *m_read = ++m_at;
+        return *this;
+    }
+    ReadingPosition operator++(int) {
+        ReadingPosition before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const ReadingPosition& other) const { return m_at == other.m_at; }
+
+private:
+    const char* m_at;
+    const char** m_read;
+};
+
+// Builds the document through nlohmann's SAX interface, refusing what its own builder lets pass: a
+// field given twice in one object (it would keep the last), nesting and values far beyond what a
+// puzzle list needs, and an error without a place, which its exception does not always name.
+class StrictDocument final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    StrictDocument(nlohmann::json& document, std::string_view text)
+        : m_document(document), m_text(text), m_read(text.data()) {}
+
+    void parse() {
+        nlohmann::json::sax_parse(ReadingPosition(m_text.data(), &m_read),
+                                  ReadingPosition(m_text.data() + m_text.size(), &m_read), this);
+    }
     const std::optional<InputError>& error() const { return m_error; }
 
-    bool null() { return value(m_dom.null()); }
-    bool boolean(bool v) { return value(m_dom.boolean(v)); }
-    bool number_integer(nlohmann::json::number_integer_t v) { return value(m_dom.number_integer(v)); }
-    bool number_unsigned(nlohmann::json::number_unsigned_t v) { return value(m_dom.number_unsigned(v)); }
-    bool number_float(nlohmann::json::number_float_t v, const std::string& s) {
-        return value(m_dom.number_float(v, s));
-    }
-    bool string(std::string& v) { return value(m_dom.string(v)); }
-    bool binary(nlohmann::json::binary_t& v) { return value(m_dom.binary(v)); }
-    bool start_object(std::size_t n) {
-        m_frames.push_back({false, 0, {}, {}});
-        return m_dom.start_object(n);
-    }
-    bool key(std::string& k) {
+    bool null() override { return value(nullptr); }
+    bool boolean(bool v) override { return value(v); }
+    bool number_integer(number_integer_t v) override { return value(v); }
+    bool number_unsigned(number_unsigned_t v) override { return value(v); }
+    bool number_float(number_float_t v, const string_t&) override { return value(v); }
+    bool string(string_t& v) override { return value(std::move(v)); }
+    bool binary(binary_t& v) override { return value(std::move(v)); }
+    bool start_object(std::size_t) override { return open(nlohmann::json::object()); }
+    bool key(string_t& k) override {
         Frame& frame = m_frames.back();
-        if (!frame.keys.insert(k).second) {
+        if (frame.container->contains(k)) {
             m_error = InputError{place(), "the field " + inQuotes(k) + " is given twice"};
             return false;
         }
-        frame.key = k;
-        return m_dom.key(k);
+        frame.member = &(*frame.container)[k];
+        frame.key = std::move(k);
+        return true;
     }
-    bool end_object() {
-        m_frames.pop_back();
-        return value(m_dom.end_object());
-    }
-    bool start_array(std::size_t n) {
-        m_frames.push_back({true, 0, {}, {}});
-        return m_dom.start_array(n);
-    }
-    bool end_array() {
-        m_frames.pop_back();
-        return value(m_dom.end_array());
-    }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(nlohmann::json::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::json::exception& error) override {
         std::string message = withoutExceptionName(error.what());
         if (!message.starts_with("parse error")) { // a number too large, which names no place
             message = "parse error at " + lineAndColumn(m_text, position) + ": " + message;
@@ -166,22 +195,69 @@ public:
 
 private:
     struct Frame {
-        bool array;
-        std::size_t index; // of the next value in an array
-        std::string key;   // the last key of an object
-        std::set<std::string, std::less<>> keys;
+        nlohmann::json* container;
+        std::size_t index = 0;            // of the next value in a list
+        std::string key = {};             // the last key of an object
+        nlohmann::json* member = nullptr; // its value
     };
 
-    bool value(bool carryOn) {
-        if (!m_frames.empty() && m_frames.back().array) {
-            ++m_frames.back().index;
+    // Puts a value where the document has reached: its root, the next item of a list or the value of
+    // the last key. Containers on the way stay where they are, as only the innermost one grows.
+    nlohmann::json* put(nlohmann::json&& v) {
+        if (m_frames.empty()) {
+            m_document = std::move(v);
+            return &m_document;
         }
-        return carryOn;
+        Frame& frame = m_frames.back();
+        if (frame.container->is_array()) {
+            ++frame.index;
+            frame.container->push_back(std::move(v));
+            return &frame.container->back();
+        }
+        *frame.member = std::move(v);
+        return frame.member;
+    }
+    bool counted() {
+        if (++m_values <= kMostValues) {
+            return true;
+        }
+        refuse("more than " + std::to_string(kMostValues) +
+               " values, far more than the 255 puzzles of a database need");
+        return false;
+    }
+    bool value(nlohmann::json&& v) {
+        if (!counted()) {
+            return false;
+        }
+        put(std::move(v));
+        return true;
+    }
+    bool open(nlohmann::json&& container) {
+        if (m_frames.size() == kDeepestNesting) {
+            refuse("lists and objects nested more than " + std::to_string(kDeepestNesting) +
+                   " deep, far deeper than the 4 levels of a puzzle list");
+            return false;
+        }
+        if (!counted()) {
+            return false;
+        }
+        m_frames.push_back({put(std::move(container))});
+        return true;
+    }
+    bool close() {
+        m_frames.pop_back();
+        return true;
+    }
+    // Where the parser has read to is the end of the token just read.
+    void refuse(const std::string& what) {
+        m_error = InputError{"", "parse error at " +
+                                     lineAndColumn(m_text, static_cast<std::size_t>(m_read - m_text.data())) +
+                                     ": " + what};
     }
     // The puzzle or the header the open object belongs to.
     std::string place() const {
-        if (m_frames.size() >= 3 && m_frames[0].key == "puzzles" && m_frames[1].array) {
-            return "puzzle " + std::to_string(m_frames[1].index + 1);
+        if (m_frames.size() >= 3 && m_frames[0].key == "puzzles" && m_frames[1].container->is_array()) {
+            return "puzzle " + std::to_string(m_frames[1].index);
         }
         if (m_frames.size() >= 2 && m_frames[0].key == "header") {
             return "header";
@@ -189,9 +265,11 @@ private:
         return "";
     }
 
-    nlohmann::detail::json_sax_dom_parser<nlohmann::json> m_dom;
+    nlohmann::json& m_document;
     std::string_view m_text;
+    const char* m_read;
     std::vector<Frame> m_frames;
+    std::size_t m_values = 0;
     std::optional<InputError> m_error;
 };
 
@@ -204,7 +282,7 @@ void readJsonInto(PuzzleChecks& reader, std::string_view text) {
     }
     nlohmann::json document;
     StrictDocument strict(document, text);
-    nlohmann::json::sax_parse(text.begin(), text.end(), &strict);
+    strict.parse();
     if (const auto& error = strict.error()) {
         reader.fail(error->place, error->message);
         return;

@@ -5,6 +5,7 @@
 #include "board/BoardModel.h"
 #include "database/DatabaseRules.h"
 #include "interchange/PuzzleTexts.h"
+#include "interchange/RoundTrips.h"
 #include "text/Windows1252.h"
 
 #include <algorithm>
@@ -45,14 +46,13 @@ std::optional<std::string> PuzzleChecks::bytes(const std::string& place, const s
 }
 
 bool PuzzleChecks::withoutControls(const std::string& place, const std::string& what, std::string_view text) {
-    const auto control = std::find_if(text.begin(), text.end(), cp1252::isControl);
-    if (control == text.end()) {
+    const auto control = controlCharacterIn(text);
+    if (!control) {
         return true;
     }
-    fail(place, what + " holds the control character " +
-                    cp1252::escapeControls(cp1252::bytesToUtf8({&*control, 1})) + " (character " +
-                    std::to_string(control - text.begin() + 1) +
-                    "); titles and categories hold none, so that every format writes them whole");
+    fail(place, what + " holds " + *control +
+                    "; titles and categories hold none, so that every format writes "
+                    "them whole");
     return false;
 }
 
@@ -89,24 +89,28 @@ void PuzzleChecks::title(const std::string& place, std::string_view utf8, bool f
 }
 
 void PuzzleChecks::counted(const std::string& place) {
-    m_places.push_back(place);
+    if (++m_count == static_cast<std::size_t>(kStoreSlots) + 1) {
+        m_firstTooMany = place;
+    }
 }
 
 void PuzzleChecks::puzzle(const GivenPuzzle& given) {
     counted(given.place);
-    if (auto record = makeRecord(given)) {
+    // Each puzzle is checked, but one past the store's slots is never written, so it is not kept:
+    // memory stays within a database's size however long the input.
+    if (auto record = makeRecord(given); record && m_count <= static_cast<std::size_t>(kStoreSlots)) {
         m_list.puzzles.push_back(*record);
     }
 }
 
 void PuzzleChecks::finish(std::optional<std::uint32_t> givenNumRecords) {
-    const std::size_t count = m_places.size();
+    const std::size_t count = m_count;
     if (count == 0) {
         fail("", "no puzzles are given; a database holds at least one");
     } else if (count > static_cast<std::size_t>(kStoreSlots)) {
-        fail(m_places[kStoreSlots], "puzzle " + std::to_string(kStoreSlots + 1) +
-                                        " is one too many: a database holds at most 255 puzzles (" +
-                                        std::to_string(count) + " are given)");
+        fail(m_firstTooMany, "puzzle " + std::to_string(kStoreSlots + 1) +
+                                 " is one too many: a database holds at most 255 puzzles (" +
+                                 std::to_string(count) + " are given)");
     } else {
         if (count > static_cast<std::size_t>(kMaxPuzzlesByAdd)) {
             warn(std::to_string(count) +
@@ -136,9 +140,17 @@ std::optional<FourTexts> PuzzleChecks::fourBytes(const GivenPuzzle& given, const
 void PuzzleChecks::rowsInto(const GivenPuzzle& given, const FourTexts& rows, PuzzleRecord& record) {
     FixedText<kRowField>* fields[] = {&record.Row1, &record.Row2, &record.Row3, &record.Row4};
     for (std::size_t k = 0; k < 4; ++k) {
-        if (rows[k].size() > kRowField) {
-            fail(given.place, "row " + std::to_string(k + 1) + " is " + std::to_string(rows[k].size()) +
-                                  " characters long; a row holds 15");
+        const std::string row = "row " + std::to_string(k + 1);
+        // A shorter row would be taken one cell off, its first character hiding under a short row's
+        // end marker; the rows as shown are given as a board or a phrase.
+        if (rows[k].size() != kRowField) {
+            fail(given.place, row + " is " + std::to_string(rows[k].size()) +
+                                  " characters long; a row holds 15, as stored, end markers included "
+                                  "(give \"board\" or \"phrase\" for the rows as shown)");
+        } else if (rows[k].back() != ' ') {
+            fail(given.place, row + " holds " + inQuotes(cp1252::bytesToUtf8(rows[k].substr(kRowField - 1))) +
+                                  " at character 15, which a puzzle database does not keep: its rows are "
+                                  "written as 14 characters and a NUL");
         }
         *fields[k] = rows[k];
     }

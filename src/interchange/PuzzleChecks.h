@@ -58,7 +58,8 @@ private:
     std::optional<PuzzleRecord> makeRecord(const GivenPuzzle& given);
 
     PuzzleList& m_list;
-    std::vector<std::string> m_places; // of every puzzle given, kept or not
+    std::size_t m_count = 0;    // puzzles given, kept or not
+    std::string m_firstTooMany; // the place of the first puzzle past the store's slots
 };
 
 // A new database's header, the text without a byte order mark, read into the list by `read`.

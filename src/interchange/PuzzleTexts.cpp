@@ -67,9 +67,7 @@ std::string plural(int count, std::string_view one, std::string_view many) {
 }
 
 std::string inQuotes(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted.append(text).push_back('"');
-    return quoted;
+    return '"' + cp1252::escapeControls(text) + '"';
 }
 
 } // namespace quorbix::interchange

@@ -33,6 +33,8 @@ std::string categoryText(const PuzzleRecord& puzzle);
 std::string phraseText(const PuzzleRecord& puzzle);
 
 std::string plural(int count, std::string_view one, std::string_view many);
+// A name or a text of the input (UTF-8) as every message quotes it: in double quotes, its control
+// characters escaped, so that it can neither steer a terminal nor break the message's line.
 std::string inQuotes(std::string_view text);
 
 } // namespace quorbix::interchange

@@ -1,22 +1,33 @@
 #include "spelling/PersonalWordList.h"
 
+#include "database/FileAccess.h"
 #include "text/Windows1252.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace quorbix::spelling {
 namespace {
 
-std::string Trimmed(const std::string& line) {
+std::string_view trimmed(std::string_view line) {
     const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
+    if (first == std::string_view::npos) {
         return {};
     }
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string named(const std::filesystem::path& file) {
+    return '"' + cp1252::escapeControls(file.string()) + '"';
+}
+
+std::string wordListReason(const ReadRefusal& refusal) {
+    if (refusal.kind != ReadRefusal::Kind::TooLarge) {
+        return refusal.reason;
+    }
+    return refusal.reason + ", more than the " + std::to_string(kLargestWordList >> 20) +
+           " MiB a word list may hold: it is read whole each time spelling starts, and one's own words, "
+           "one a line, come nowhere near that";
 }
 
 } // namespace
@@ -44,17 +55,31 @@ std::filesystem::path personalWordListPath() {
     });
 }
 
-std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
+std::variant<std::vector<std::string>, WordListRefused> loadPersonalWords(const std::filesystem::path& file) {
+    const auto read = readRegularFile(file.string(), kLargestWordList);
+    if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        return WordListRefused{refusal->kind == ReadRefusal::Kind::Missing,
+                               "The word list " + named(file) + " was not read: " + wordListReason(*refusal) +
+                                   "."};
+    }
+    const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
     std::vector<std::string> words;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto bytes = cp1252::utf8ToBytesExactly(Trimmed(line));
-        if (const auto* word = std::get_if<std::string>(&bytes); word && !word->empty()) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const auto converted = cp1252::utf8ToBytesExactly(trimmed(text.substr(0, end)));
+        if (const auto* word = std::get_if<std::string>(&converted); word && !word->empty()) {
             words.push_back(*word);
         }
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return words;
+}
+
+std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
+    auto loaded = loadPersonalWords(file);
+    auto* words = std::get_if<std::vector<std::string>>(&loaded);
+    return words ? std::move(*words) : std::vector<std::string>{};
 }
 
 bool addPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {
@@ -64,18 +89,23 @@ bool addPersonalWord(const std::filesystem::path& file, std::string_view word, s
         error = "The folder " + file.parent_path().string() + " cannot be made: " + failure.message();
         return false;
     }
-    // A file that lacks its last line end would run the new word into its last one.
-    bool needsLineEnd = false;
-    if (std::ifstream existing(file, std::ios::binary | std::ios::ate); existing && existing.tellg() > 0) {
-        existing.seekg(-1, std::ios::end);
-        needsLineEnd = existing.get() != '\n';
-    }
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << (needsLineEnd ? "\n" : "") << cp1252::bytesToUtf8(cp1252::toLower(word)) << '\n';
-    out.flush();
-    if (!out) {
-        error = "The word list " + file.string() + " cannot be written: " + std::strerror(errno);
+    const auto cannotWrite = [&](const std::string& reason) {
+        error = "The word list " + named(file) + " cannot be written: " + reason;
         return false;
+    };
+    // A file that lacks its last line end would run the new word into its last one.
+    const auto read = readRegularFile(file.string(), kLargestWordList);
+    const auto* refusal = std::get_if<ReadRefusal>(&read);
+    if (refusal != nullptr && refusal->kind != ReadRefusal::Kind::Missing) {
+        return cannotWrite(wordListReason(*refusal));
+    }
+    const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&read);
+    const bool needsLineEnd = bytes != nullptr && !bytes->empty() && bytes->back() != '\n';
+    std::string line(needsLineEnd ? "\n" : "");
+    line.append(cp1252::bytesToUtf8(cp1252::toLower(word))).push_back('\n');
+    if (const auto reason =
+            appendToFile(file.string(), {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()})) {
+        return cannotWrite(*reason);
     }
     return true;
 }

@@ -2,11 +2,13 @@
 // The author's own words, which every check accepts: a plain UTF-8 text file of one word per line in
 // the editor's data folder, shared by the editor and quorbix-pdb.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace quorbix::spelling {
@@ -23,8 +25,20 @@ std::filesystem::path personalWordListPath(const Environment& environment);
 // The same from the process's own environment.
 std::filesystem::path personalWordListPath();
 
-// The words of the file as Windows-1252 bytes; a missing file has none, and a line with a character
-// outside the code page is skipped, as no board can hold it.
+// The most a word list holds. It is read whole each time spelling starts, in the editor before its
+// first paint; a list of one's own words, one a line, stays far below this.
+inline constexpr std::uint64_t kLargestWordList = 4ull << 20;
+
+struct WordListRefused {
+    bool missing = false; // nothing under the name: the editor's own list before its first word
+    std::string message;  // a sentence naming the file and why it was not read
+};
+
+// The words of the file as Windows-1252 bytes; a line with a character outside the code page is
+// skipped, as no board can hold it. Only a regular file of at most kLargestWordList bytes is read,
+// and a FIFO or a device is refused without waiting on it.
+std::variant<std::vector<std::string>, WordListRefused> loadPersonalWords(const std::filesystem::path& file);
+// The same words, or none when the file was refused.
 std::vector<std::string> readPersonalWords(const std::filesystem::path& file);
 // Appends the word (Windows-1252 bytes) in lower case, creating the folder and file when needed;
 // false with the reason in `error` when it cannot be written.

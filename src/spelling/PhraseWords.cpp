@@ -8,7 +8,7 @@ namespace {
 constexpr char kSharpS = '\xDF';
 constexpr char kRightQuote = '\x92'; // the typographic apostrophe
 
-bool IsApostrophe(char byte) {
+bool isApostrophe(char byte) {
     return byte == '\'' || byte == kRightQuote;
 }
 
@@ -30,7 +30,7 @@ std::vector<WordSpan> wordsOfLine(std::string_view line) {
         while (i < line.size()) {
             if (isWordLetter(line[i])) {
                 ++i;
-            } else if (IsApostrophe(line[i]) && i + 1 < line.size() && isWordLetter(line[i + 1])) {
+            } else if (isApostrophe(line[i]) && i + 1 < line.size() && isWordLetter(line[i + 1])) {
                 i += 2;
             } else {
                 break;

@@ -18,13 +18,13 @@ struct SpellChecker::NuspellDictionary {
 namespace {
 
 // The dictionary reads UTF-8, and its apostrophe is the plain one.
-std::string DictionaryForm(std::string_view word) {
+std::string dictionaryForm(std::string_view word) {
     std::string bytes(word);
     std::replace(bytes.begin(), bytes.end(), '\x92', '\'');
     return cp1252::bytesToUtf8(bytes);
 }
 
-std::string Capitalised(std::string_view lower) {
+std::string capitalised(std::string_view lower) {
     std::string word(lower);
     if (!word.empty()) {
         word[0] = cp1252::toUpper(word[0]);
@@ -32,7 +32,7 @@ std::string Capitalised(std::string_view lower) {
     return word;
 }
 
-bool ShowsOnBoard(const std::string& word) {
+bool showsOnBoard(const std::string& word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), isBoardCharacter);
 }
 
@@ -98,7 +98,7 @@ bool SpellChecker::accepts(std::string_view word) const {
     }
     const std::string lower = cp1252::toLower(word);
     const nuspell::Dictionary& dictionary = m_dictionary->dictionary;
-    return dictionary.spell(DictionaryForm(lower)) || dictionary.spell(DictionaryForm(Capitalised(lower)));
+    return dictionary.spell(dictionaryForm(lower)) || dictionary.spell(dictionaryForm(capitalised(lower)));
 }
 
 std::vector<std::string> SpellChecker::suggestions(std::string_view word) const {
@@ -107,12 +107,12 @@ std::vector<std::string> SpellChecker::suggestions(std::string_view word) const 
         return offered;
     }
     std::vector<std::string> proposed;
-    m_dictionary->dictionary.suggest(DictionaryForm(cp1252::toLower(word)), proposed);
+    m_dictionary->dictionary.suggest(dictionaryForm(cp1252::toLower(word)), proposed);
     for (const std::string& utf8 : proposed) {
         const auto bytes = cp1252::utf8ToBytesExactly(utf8);
         if (const auto* text = std::get_if<std::string>(&bytes)) {
             std::string shown = cp1252::toUpper(*text);
-            if (ShowsOnBoard(shown) && std::find(offered.begin(), offered.end(), shown) == offered.end()) {
+            if (showsOnBoard(shown) && std::find(offered.begin(), offered.end(), shown) == offered.end()) {
                 offered.push_back(std::move(shown));
             }
         }

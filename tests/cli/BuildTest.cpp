@@ -53,7 +53,7 @@ std::vector<std::uint8_t> UnusualFile() {
     fixture.title = "A title of thirty-two characters";
     fixture.modificationNumber = 0xFFFFFFFF;
     fixture.puzzles = {
-        {"#lower case  #", "\x80\x81\x01\xe9\xff  ~ tab\t  ", "full fifteen ch", "", "Fifteen chars!!"},
+        {"#lower case  #", "\x80\x81\x01\xe9\xff  ~ tab\t  ", "fourteen chars", "", "Fifteen chars!!"},
         {"*            *", "              ", "              ", "*            *", "  Padded  "},
     };
     auto bytes = fixture.bytes();
@@ -92,42 +92,63 @@ TEST(BuildRoundTrip, ExportedJsonBuildsTheFileTheEditorWouldSave) {
         ASSERT_EQ(Build(output, Export(DataFile(name))).status, 0);
         EXPECT_EQ(ReadBytes(output), ReadBytes(DataFile(name))) << name;
     }
+    // A row's 15th character, which JSON holds but no file written keeps, is refused, not dropped.
+    PdbFixture fifteenth;
+    fifteenth.puzzles = {{"*            *", "              ", "full fifteen ch", "*            *", "Cat"}};
+    WriteBytes(folder.file("fifteenth.pdb"), fifteenth.bytes());
+    const auto refused = Build(folder.file("not-built.pdb"), Export(folder.file("fifteenth.pdb")));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+              "quorbix-pdb: standard input: puzzle 1: row 3 holds \"h\" at character 15, which a puzzle "
+              "database does not keep: its rows are written as 14 characters and a NUL");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("not-built.pdb")));
 }
 
+// What CSV and text export, build gives back byte for byte: the puzzles, and the title in text.
 TEST(BuildRoundTrip, CsvAndTextExportsBuildTheSamePuzzles) {
     TempFolder folder;
-    // A category that starts like a comment, and one that starts like a title.
-    PdbFixture fixture;
-    fixture.title = "# Hash tags";
-    fixture.puzzles = {
-        {"*            *", "    hello     ", "    world     ", "*            *", "#1 Greeting"},
-        {"*   so long  *", "              ", "              ", "*            *", "# title: X"},
-        {"*   the cat  *", "  sat on the  ", "     mat      ", "*            *", "Phrase"},
+    // Boards as their phrases lay out; a category that starts like a comment, and one like a title.
+    PdbFixture laidOut;
+    laidOut.title = "# Hash tags";
+    laidOut.puzzles = {
+        {"*            *", " hello world  ", "              ", "*            *", "#1 Greeting"},
+        {"*            *", "   so long    ", "              ", "*            *", "# title: X"},
+        {"*            *", " the cat sat  ", "  on the mat  ", "*            *", "Phrase"},
     };
-    WriteBytes(folder.file("hash.pdb"), fixture.bytes());
+    WriteBytes(folder.file("laid-out.pdb"), laidOut.bytes());
+    // CSV holds any board the editor stores, however it was typed, and a puzzle left blank.
+    PdbFixture typed;
+    typed.puzzles = {
+        {"*  so long   *", "              ", "    it's     ", "*        done*", "Typed"},
+        {"*            *", "              ", "              ", "*            *", ""},
+    };
+    WriteBytes(folder.file("typed.pdb"), typed.bytes());
     const struct {
         std::string format;
         std::string source;
-        std::string cutAt; // the exported puzzles from here on are left out
     } cases[] = {
-        // The blank third puzzle has no phrase to lay out; the others are rebuilt from their words.
-        {"csv", DataFile("three-puzzles.pdb"), "3,"},
-        {"csv", folder.file("hash.pdb"), ""},
-        {"text", folder.file("hash.pdb"), ""},
+        {"csv", DataFile("three-puzzles.pdb")},
+        {"csv", folder.file("typed.pdb")},
+        {"csv", folder.file("laid-out.pdb")},
+        {"text", folder.file("laid-out.pdb")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format + " " + c.source);
         const std::string exported = Export(c.source, c.format);
         const std::string output = folder.file("built.pdb");
-        std::string input = c.cutAt.empty() ? exported : exported.substr(0, exported.rfind(c.cutAt));
-        const auto result = Build(output, input, {"--format", c.format, "--force"});
+        const auto result = Build(output, exported, {"--format", c.format, "--force"});
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(Export(output, c.format), input);
-        const auto decoded = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(output)));
-        EXPECT_EQ(decoded.puzzles.size(), std::count(input.begin(), input.end(), '\n') - 1);
+        const auto source = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(c.source)));
+        const auto built = std::get<DecodedDatabase>(decodeDatabase(ReadBytes(output)));
+        EXPECT_EQ(built.puzzles, source.puzzles);
+        if (c.format == "text") {
+            EXPECT_EQ(built.header.name, source.header.name);
+        }
+        EXPECT_EQ(Export(output, c.format), exported);
     }
-    EXPECT_EQ(Export(folder.file("hash.pdb"), "text"), "# title: # Hash tags\n #1 Greeting\tHELLO WORLD\n # "
-                                                       "title: X\tSO LONG\nPhrase\tTHE CAT SAT ON THE MAT\n");
+    EXPECT_EQ(Export(folder.file("laid-out.pdb"), "text"),
+              "# title: # Hash tags\n #1 Greeting\tHELLO WORLD\n # title: X\tSO LONG\nPhrase\tTHE CAT SAT ON "
+              "THE MAT\n");
 }
 
 TEST(Build, TextLaysOutEachPhraseAndCutsTheTitleAsTheEditorDoes) {
@@ -285,16 +306,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorbix-pdb: standard input: parse error at line 2, column 18: syntax error while parsing "
                  "object key - "
                  "unexpected '}'; expected string literal\n"},
-        BadInput{"JsonPuzzles", "json",
-                 R"({"puzzles": [{"phrase": "FINE"}, {"phrase": "UNCOPYRIGHTABLE"}, {"board": ["A", "B"]},
+        BadInput{
+            "JsonPuzzles", "json",
+            R"({"puzzles": [{"phrase": "FINE"}, {"phrase": "UNCOPYRIGHTABLE"}, {"board": ["A", "B"]},
                                  {"phrase": "OK", "catgory": "X"}, {"rows": ["*1234567890123456*", "", "", ""]}]})",
-                 "quorbix-pdb: standard input: puzzle 2: The word \"UNCOPYRIGHTABLE\" is longer than the 14 "
-                 "cells of a row.\n"
-                 "quorbix-pdb: standard input: puzzle 3: \"board\" must be a list of four texts\n"
-                 "quorbix-pdb: standard input: puzzle 4: unknown field \"catgory\"; a puzzle has rows, "
-                 "board, phrase and "
-                 "category\n"
-                 "quorbix-pdb: standard input: puzzle 5: row 1 is 18 characters long; a row holds 15\n"},
+            "quorbix-pdb: standard input: puzzle 2: The word \"UNCOPYRIGHTABLE\" is longer than the 14 "
+            "cells of a row.\n"
+            "quorbix-pdb: standard input: puzzle 3: \"board\" must be a list of four texts\n"
+            "quorbix-pdb: standard input: puzzle 4: unknown field \"catgory\"; a puzzle has rows, "
+            "board, phrase and "
+            "category\n"
+            "quorbix-pdb: standard input: puzzle 5: row 1 is 18 characters long; a row holds 15, as "
+            "stored, end markers included (give \"board\" or \"phrase\" for the rows as shown)\n"
+            "quorbix-pdb: standard input: puzzle 5: row 2 is 0 characters long; a row holds 15, as stored, "
+            "end markers included (give \"board\" or \"phrase\" for the rows as shown)\n"
+            "quorbix-pdb: standard input: puzzle 5: row 3 is 0 characters long; a row holds 15, as stored, "
+            "end markers included (give \"board\" or \"phrase\" for the rows as shown)\n"
+            "quorbix-pdb: standard input: puzzle 5: row 4 is 0 characters long; a row holds 15, as stored, "
+            "end markers included (give \"board\" or \"phrase\" for the rows as shown)\n"},
+        // Rows as the board shows them would land one cell off; a 15th character would be lost.
+        BadInput{"JsonRowsNotAsStored", "json",
+                 R"({"puzzles": [{"rows": ["HELLO WORLD!", " fourteen long", "               ",
+                                           "*            *h"], "category": "Rows"}]})",
+                 "quorbix-pdb: standard input: puzzle 1: row 1 is 12 characters long; a row holds 15, as "
+                 "stored, end markers included (give \"board\" or \"phrase\" for the rows as shown)\n"
+                 "quorbix-pdb: standard input: puzzle 1: row 2 is 14 characters long; a row holds 15, as "
+                 "stored, end markers included (give \"board\" or \"phrase\" for the rows as shown)\n"
+                 "quorbix-pdb: standard input: puzzle 1: row 4 holds \"h\" at character 15, which a puzzle "
+                 "database does not keep: its rows are written as 14 characters and a NUL\n"},
         BadInput{"JsonPhraseEditedBesideRows", "json", kEditedPhrase,
                  "quorbix-pdb: standard input: puzzle 1: the phrase \"HELLO THERE\" does not match the "
                  "board, which reads "
@@ -313,6 +352,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"JsonNumberTooLarge", "json", "{\"header\": {\"attributes\": 1e400}}",
                  "quorbix-pdb: standard input: parse error at line 1, column 31: number overflow parsing "
                  "'1e400'\n"},
+        // Nesting and values far beyond a puzzle list's, refused where they pass the limit before they
+        // cost memory out of all proportion to the input.
+        BadInput{
+            "JsonNestedTooDeep", "json",
+            "{\"puzzles\": [\n  " + std::string(100, '[') + std::string(100, ']'),
+            "quorbix-pdb: standard input: parse error at line 2, column 65: lists and objects nested more "
+            "than 64 deep, far deeper than the 4 levels of a puzzle list\n"},
+        BadInput{
+            "JsonTooManyValues", "json",
+            [] {
+                std::string numbers = "[";
+                for (int i = 0; i < 100'001; ++i) {
+                    numbers += "0,";
+                }
+                return numbers + "0]";
+            }(),
+            "quorbix-pdb: standard input: parse error at line 1, column 200001: more than 100000 values, "
+            "far more than the 255 puzzles of a database need\n"},
         BadInput{"JsonNulByte", "json", std::string("{\"puzzles\": [{\"phrase\": \"OK\"}]}\n") + '\0' + "{",
                  "quorbix-pdb: standard input: parse error at line 2, column 1: a NUL byte, which JSON never "
                  "holds\n"},

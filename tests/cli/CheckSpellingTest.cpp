@@ -1,15 +1,18 @@
 // check --spelling: the misspelled words of each puzzle with their suggestions, and the exit statuses.
 
 #include "CliRun.h"
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "spelling/PersonalWordList.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using quorbix::testing::FixturePuzzle;
+using quorbix::testing::MakeFifo;
 using quorbix::testing::PdbFixture;
 using quorbix::testing::RunBinary;
 using quorbix::testing::RunInProcess;
@@ -62,6 +65,7 @@ TEST(checkSpelling, NamesEachMisspelledWordWithSuggestionsAndExitsByWhatItFound)
     const std::string words = folder.file("words.txt");
     std::ofstream(words) << "zorp\n";
     const std::string empty = folder.file("no-words.txt");
+    std::ofstream{empty};
     // The user's own word list must not hide a word from these checks.
     const ScopedVariable dataHome("XDG_DATA_HOME", folder.file("data"));
 
@@ -116,6 +120,45 @@ TEST(checkSpelling, RefusesToLookCleanWithoutADictionary) {
         EXPECT_EQ(result.out, "") << c.dictionary;
         EXPECT_EQ(result.err.rfind("quorbix-pdb: " + c.reason, 0), 0u) << result.err;
     }
+}
+
+// A word list that cannot be read leaves spelling unchecked (exit 2), as no dictionary does: a FIFO or
+// a device is refused at once, and a list named by --words must exist. The editor's own list is
+// missing until its first word, which is no error.
+TEST(checkSpelling, AWordListThatCannotBeReadIsAnError) {
+    TempFolder folder;
+    const std::string misspelled = WriteDatabase(folder, true);
+    const std::string fifo = folder.file("fifo.txt");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const ScopedVariable dataHome("XDG_DATA_HOME", folder.file("data"));
+    const std::string editorsList = quorbix::spelling::personalWordListPath().string();
+    const struct {
+        std::vector<std::string> words; // --words and its file, if given
+        std::string reason;
+    } cases[] = {
+        {{"--words", folder.file("none.txt")},
+         "The word list \"" + folder.file("none.txt") + "\" was not read: No such file or directory."},
+        {{"--words", fifo}, "The word list \"" + fifo + "\" was not read: it is not a regular file."},
+        {{"--words", "/dev/zero"}, "The word list \"/dev/zero\" was not read: it is not a regular file."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"check", "--spelling"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        args.push_back(misspelled);
+        const auto result = RunBinary(args);
+        EXPECT_EQ(result.status, 2) << c.reason;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "quorbix-pdb: " + c.reason + "\n");
+    }
+    // The editor's list, missing: checked without it.
+    EXPECT_EQ(RunBinary({"check", "--spelling", misspelled}).status, 1);
+    // The editor's list, a FIFO: refused like a named one.
+    std::filesystem::create_directories(std::filesystem::path(editorsList).parent_path());
+    ASSERT_TRUE(MakeFifo(editorsList));
+    const auto result = RunBinary({"check", "--spelling", misspelled});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "quorbix-pdb: The word list \"" + editorsList + "\" was not read: it is not a regular file.\n");
 }
 
 TEST(checkSpelling, TheToolFindsTheEditorsPersonalWordList) {

@@ -2,8 +2,8 @@
 // Runs quorbix-pdb two ways: in-process through the command library with streams of our own, and as
 // the real executable with files for its standard streams.
 
-#include "cli/Commands.h"
 #include "TempFolder.h"
+#include "cli/Commands.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -44,6 +44,15 @@ inline std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+// The tool and its arguments as a shell command.
+inline std::string CommandLine(const std::vector<std::string>& args) {
+    std::string command = ShellQuoted(QUORBIX_PDB);
+    for (const auto& arg : args) {
+        command.append(1, ' ').append(ShellQuoted(arg));
+    }
+    return command;
+}
+
 // `prefix` goes before the command, as a shell reads it: variables to set, or a program that runs the
 // tool, such as setpriv.
 inline ToolResult RunBinary(const std::vector<std::string>& args, const std::string& input = "",
@@ -53,17 +62,28 @@ inline ToolResult RunBinary(const std::vector<std::string>& args, const std::str
     const std::string out = streams.file("out");
     const std::string err = streams.file("err");
     WriteBytes(in, {input.begin(), input.end()});
-    std::string command = prefix + ShellQuoted(QUORBIX_PDB);
-    for (const auto& arg : args) {
-        command += " " + ShellQuoted(arg);
-    }
-    command += " < " + ShellQuoted(in) + " > " + ShellQuoted(out) + " 2> " + ShellQuoted(err);
+    const std::string command = prefix + CommandLine(args) + " < " + ShellQuoted(in) + " > " + ShellQuoted(out) +
+                                " 2> " + ShellQuoted(err);
     const int raw = std::system(command.c_str());
     ToolResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     const auto outBytes = ReadBytes(out);
     const auto errBytes = ReadBytes(err);
     result.out.assign(outBytes.begin(), outBytes.end());
+    result.err.assign(errBytes.begin(), errBytes.end());
+    return result;
+}
+
+// The tool with the arguments and the shell's redirections of its standard input and output as
+// given; standard error is caught.
+inline ToolResult RunRedirected(const std::vector<std::string>& args, const std::string& redirections) {
+    TempFolder streams;
+    const std::string err = streams.file("err");
+    const std::string command = CommandLine(args) + " " + redirections + " 2> " + ShellQuoted(err);
+    const int raw = std::system(command.c_str());
+    ToolResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const auto errBytes = ReadBytes(err);
     result.err.assign(errBytes.begin(), errBytes.end());
     return result;
 }

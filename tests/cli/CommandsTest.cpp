@@ -83,7 +83,8 @@ TEST(InfoAndCheck, ShowControlCharactersEscaped) {
     const auto check = RunInProcess({"check", path});
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.out, shown + ": 2 puzzles, problems found\n"
-                                 "Puzzle 2 repeats the phrase of puzzle 1: \"BELL\\x07\".\n\n");
+                                 "Puzzle 2 repeats the phrase of puzzle 1: \"BELL\\x07\".\n"
+                                 "The title holds the control character \\x1b (character 4).\n\n");
     // A file that cannot be read is named escaped as well.
     const auto missing = RunInProcess({"info", folder.file("gone\x1b[2J.pdb")});
     EXPECT_EQ(missing.err, "quorbix-pdb: \"" + folder.file("gone\\x1b[2J.pdb") +
@@ -165,6 +166,37 @@ TEST(Check, NamesPuzzlesThatRepeatAPhraseHoweverItIsLaidOut) {
                                  "Puzzle 4 repeats the phrase of puzzle 2: \"SO LONG\".\n\n");
 }
 
+// What a file holds that the board never shows and no save or format gives back fails the check:
+// control characters in the title and categories, and text in the short rows' end markers or in any
+// row's 15th character. Blank markers, as other tools write them, are no problem.
+TEST(Check, ReportsWhatTheBoardNeverShows) {
+    TempFolder folder;
+    PdbFixture fixture;
+    fixture.title = "Title\x1b";
+    fixture.puzzles = {
+        {"             ", " hello world  ", "              ", "*            *", "Blank markers"},
+        {"Q            *", " hello there  ", "              ", "*            *", "Tab\there"},
+        {"*            *", " so long      ", "              ", "*            #", "Hash"},
+        {"*            *", "              ", "  goodbye     h", "*            *", "Fifteenth"},
+    };
+    const std::string path = folder.file("hidden.pdb");
+    WriteBytes(path, fixture.bytes());
+    const auto result = RunInProcess({"check", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out,
+              path + ": 4 puzzles, problems found\n"
+                     "The title holds the control character \\x1b (character 6).\n"
+                     "Puzzle 2: the category holds the control character \\x09 (character 4).\n"
+                     "Puzzle 2: row 1 holds \"Q\" at character 1, a cell the board does not show.\n"
+                     "Puzzle 3: row 4 holds \"#\" at character 14, a cell the board does not show.\n"
+                     "Puzzle 4: row 3 holds \"h\" at character 15, a cell the board does not show.\n\n");
+
+    fixture.title = "Title";
+    fixture.puzzles.resize(1);
+    WriteBytes(path, fixture.bytes());
+    EXPECT_EQ(RunInProcess({"check", path}).out, path + ": OK, 1 puzzle\n");
+}
+
 // Check and the editor's puzzle list hold to one table: check fails a database for its blank puzzles,
 // missing categories and repeated phrases, and names each repeat with the puzzle it repeats.
 class CheckAgreesWithTheList : public ::testing::TestWithParam<quorbix::testing::ProblemCase> {};
@@ -240,8 +272,9 @@ TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
 
     PdbFixture fixture;
     fixture.title = "Two Puzzles";
-    fixture.puzzles = {{"*            *", "    hello     ", "    world     ", "*            *", "Greeting"},
-                       {"*   the cat  *", "  sat on the  ", "     mat      ", "*            *", ""}};
+    // Boards as their phrases lay out, which is all the text format gives back.
+    fixture.puzzles = {{"*            *", " hello world  ", "              ", "*            *", "Greeting"},
+                       {"*            *", " the cat sat  ", "  on the mat  ", "*            *", ""}};
     TempFolder folder;
     WriteBytes(folder.file("two.pdb"), fixture.bytes());
     const auto text = RunInProcess({"export", "--format", "text", folder.file("two.pdb")});
@@ -249,46 +282,95 @@ TEST(Export, CsvAndTextAreOneLinePerPuzzle) {
     EXPECT_EQ(text.out, "# title: Two Puzzles\nGreeting\tHELLO WORLD\n\tTHE CAT SAT ON THE MAT\n");
 }
 
-// A text whose line would read back as another puzzle, or as none, leaves nothing written.
-TEST(Export, TextRefusesWhatWouldNotReadBack) {
+// A puzzle that CSV or text would give back otherwise than stored (as another puzzle, as none, or
+// not at all) leaves nothing written, and the refusal names the puzzle and what the format cannot hold.
+TEST(Export, CsvAndTextRefuseWhatWouldNotComeBack) {
+    const FixturePuzzle laidOut{"*            *", "      ok      ", "              ", "*            *",
+                                "Fine"};
     const struct {
+        std::string format;
         std::string title;
         FixturePuzzle puzzle;
         std::string reason;
     } cases[] = {
-        {"Fine",
+        {"text",
+         "Fine",
          {"*            *", "              ", "              ", "*            *", "Blank"},
          "puzzle 2 has no phrase, so its line would not read back as a puzzle"},
-        {"Fine",
-         {"*     ok     *", "              ", "              ", "*            *", "Tab\there"},
-         "the category of puzzle 2 holds the control character \\x09, which the text format cannot hold"},
-        {"Fine",
+        {"text",
+         "Fine",
+         {"*            *", "      ok      ", "              ", "*            *", "Tab\there"},
+         "the category of puzzle 2 holds the control character \\x09 (character 4), which the text format "
+         "cannot hold"},
+        {"csv",
+         "Fine",
+         {"*            *", "      ok      ", "              ", "*            *", "Tab\there"},
+         "the category of puzzle 2 holds the control character \\x09 (character 4), which CSV cannot hold"},
+        {"text",
+         "Fine",
          {"*  line\x0d\x0a   *", "              ", "              ", "*            *", "Cat"},
-         "the phrase of puzzle 2 holds the control character \\x0d, which the text format cannot hold"},
-        {"Bell\x07",
-         {"*     ok     *", "              ", "              ", "*            *", "Cat"},
-         "the title holds the control character \\x07, which the text format cannot hold"},
+         "the phrase of puzzle 2 holds the control character \\x0d (character 5), which the text format "
+         "cannot hold"},
+        {"text", "Bell\x07", laidOut,
+         "the title holds the control character \\x07 (character 5), which the text format cannot hold"},
+        // A board typed cell by cell: CSV holds it, text holds only its phrase.
+        {"text",
+         "Fine",
+         {"*            *", "    hello     ", "    world     ", "*            *", "Greeting"},
+         "puzzle 2 would not come back from the text format as stored: its board is not the one its phrase "
+         "\"HELLO WORLD\" lays out, and the text format holds only the phrase"},
+        // What the board shows, but not as stored: build stores the board in lower case, framed by "*".
+        {"csv",
+         "Fine",
+         {"*            *", "      OK      ", "              ", "*            *", "Capitals"},
+         "puzzle 2 would not come back from CSV as stored: row 2, character 7 is \"O\", which would come "
+         "back as \"o\""},
+        {"text",
+         "Fine",
+         {"*            *", "      OK      ", "              ", "*            *", "Capitals"},
+         "puzzle 2 would not come back from the text format as stored: row 2, character 7 is \"O\", which "
+         "would come back as \"o\""},
+        {"csv",
+         "Fine",
+         {"              ", "      ok      ", "              ", "*            *", "No markers"},
+         "puzzle 2 would not come back from CSV as stored: row 1, character 1 is \" \", which would come "
+         "back as \"*\""},
+        // Text in the cells the board never shows.
+        {"csv",
+         "Fine",
+         {"*            Q", "      ok      ", "              ", "*            *", "Marker"},
+         "puzzle 2 would not come back from CSV as stored: row 1 holds \"Q\" at character 14, a cell the "
+         "board does not show"},
+        {"text",
+         "Fine",
+         {"*            *", "      ok      ", "              ", "*            *x", "Fifteenth"},
+         "puzzle 2 would not come back from the text format as stored: row 4 holds \"x\" at character 15, a "
+         "cell the board does not show"},
+        {"csv",
+         "Fine",
+         {"*  puzzle 1  *", "              ", "              ", "*            *", "Digit"},
+         "puzzle 2 would not come back from CSV as stored: \"1\" (board row 1, cell 10) is not a character "
+         "of the board"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(c.format + ": " + c.reason);
         TempFolder folder;
         PdbFixture fixture;
         fixture.title = c.title;
-        fixture.puzzles = {{"*     ok     *", "              ", "              ", "*            *", "First"},
-                           c.puzzle};
+        fixture.puzzles = {laidOut, c.puzzle};
         const std::string path = folder.file("in.pdb");
         WriteBytes(path, fixture.bytes());
-        const auto piped = RunInProcess({"export", path, "--format", "text"});
+        const auto piped = RunInProcess({"export", path, "--format", c.format});
         EXPECT_EQ(piped.status, 1);
         EXPECT_EQ(piped.out, "");
         EXPECT_EQ(piped.err,
-                  "quorbix-pdb: " + c.reason + "; nothing was written. JSON and CSV hold every puzzle.\n");
+                  "quorbix-pdb: " + c.reason + "; nothing was written. JSON holds every puzzle.\n");
 
-        const std::string output = folder.file("out.txt");
-        const auto written = RunInProcess({"export", path, "--format", "text", "-o", output});
+        const std::string output = folder.file("out." + c.format);
+        const auto written = RunInProcess({"export", path, "--format", c.format, "-o", output});
         EXPECT_EQ(written.status, 1);
         EXPECT_EQ(written.err, "quorbix-pdb: " + c.reason + "; " + Quoted(output) +
-                                   " was not written. JSON and CSV hold every puzzle.\n");
+                                   " was not written. JSON holds every puzzle.\n");
         EXPECT_FALSE(std::filesystem::exists(output));
         // JSON holds the same puzzle, escaped as JSON escapes.
         EXPECT_EQ(RunInProcess({"export", path}).status, 0);
@@ -299,7 +381,7 @@ TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {
     TempFolder folder;
     PdbFixture fixture;
     fixture.puzzles = {
-        {"*\"hi\", said  *", "  \xe9t\xe9 \x80    ", "", "*            *", "Caf\xe9, \"bar\""}};
+        {"*\"hi\", said  *", "  it's a bar  ", "              ", "*            *", "Caf\xe9 \x80, \"bar\""}};
     const std::string path = folder.file("odd.pdb");
     WriteBytes(path, fixture.bytes());
 
@@ -310,8 +392,8 @@ TEST(Export, TextLeavesAsUtf8AndQuotesWhatCsvMust) {
     const auto written = quorbix::testing::ReadBytes(output);
     EXPECT_EQ(std::string(written.begin(), written.end()),
               "number,category,phrase,row1,row2,row3,row4\r\n"
-              "1,\"Caf\u00e9, \"\"bar\"\"\",\"\"\"HI\"\", SAID \u00c9T\u00c9 \u20ac\",\"\"\"HI\"\", SAID  \","
-              "\"  \u00c9T\u00c9 \u20ac       \",\"              \",\"            \"\r\n");
+              "1,\"Caf\u00e9 \u20ac, \"\"bar\"\"\",\"\"\"HI\"\", SAID IT'S A BAR\",\"\"\"HI\"\", SAID  \","
+              "\"  IT'S A BAR  \",\"              \",\"            \"\r\n");
 }
 
 TEST(Export, RejectedFileIsExplainedAndNothingIsWritten) {

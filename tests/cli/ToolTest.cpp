@@ -45,7 +45,7 @@ TEST(Tool, HelpVersionAndBadCommandLines) {
         {"info",
          "0 every file shown; 2 some file unreadable or not one the editor opens, or a bad command line."},
         {"check", "0 every file accepted and clean; 1 some file has problems; 2 some file was rejected or "
-                  "unreadable, no dictionary for --spelling, or a bad command line."},
+                  "unreadable, no dictionary or word list for --spelling, or a bad command line."},
         {"export",
          "0 written; 1 the output not written; 2 the database unreadable or not one the editor opens, "
          "or a bad command line."},
@@ -112,6 +112,64 @@ TEST(Tool, EveryErrorLineNamesTheTool) {
     }
 }
 
+// A name can hold any byte but "/" and NUL: escapes and line ends in it are shown escaped, so that it
+// neither steers the terminal nor passes for a line of its own.
+TEST(Tool, NamesInMessagesAreEscaped) {
+    TempFolder folder;
+    const std::string odd = folder.file("a\x1b[2J\nquorbix-pdb: fake \u009b.pdb");
+    const std::string shown = folder.file("a\\x1b[2J\\x0aquorbix-pdb: fake \\x9b.pdb");
+    const std::string input = folder.file("in\r\n.dat");
+    WriteBytes(input, {'X', '\t', 'O', 'K', '\n'});
+    const struct {
+        std::vector<std::string> args;
+        std::string stdinText;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"build", folder.file("out.pdb"), "--from", odd, "--format", "text"},
+         "",
+         1,
+         "quorbix-pdb: \"" + shown + "\" could not be read: No such file or directory.\n"},
+        {{"build", odd, "--from", "-", "--format", "text"},
+         "X\tOK ~\n",
+         1,
+         "quorbix-pdb: standard input: line 1: The character \"~\" at position 4 cannot be placed on the "
+         "board.\n"
+         "quorbix-pdb: 1 error; \"" +
+             shown + "\" was not written.\n"},
+        {{"build", folder.file("out.pdb"), "--from", input},
+         "",
+         2,
+         "quorbix-pdb: the format of \"" + folder.file("in\\x0d\\x0a.dat") +
+             "\" is not known by its name; give --format json, csv or text.\n"},
+        {{"export", odd},
+         "",
+         2,
+         "quorbix-pdb: \"" + shown + "\" could not be read: No such file or directory.\n"},
+        {{"\x1b[2J"},
+         "",
+         2,
+         "quorbix-pdb: \"\\x1b[2J\" is not a command; the commands are info, check, export, build, "
+         "layout, proof and picture.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const auto result = RunBinary(c.args, c.stdinText);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+    }
+    // What build writes, and what it says it wrote.
+    const auto built =
+        RunBinary({"build", odd, "--from", "-", "--format", "text", "--title", "T"}, "X\tOK\n");
+    EXPECT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.out, "Wrote \"" + shown + "\": 1 puzzle, titled \"T\".\n");
+    EXPECT_TRUE(std::filesystem::exists(odd));
+    const auto exists = RunBinary({"export", DataFile("three-puzzles.pdb"), "-o", odd});
+    EXPECT_EQ(exists.err, "quorbix-pdb: \"" + shown + "\" already exists; give --force to replace it.\n");
+    const auto checked = RunBinary({"check", odd});
+    EXPECT_EQ(checked.out, shown + ": OK, 1 puzzle\n");
+}
+
 TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
     const std::string clean = DataFile("full-255-puzzles.pdb");
     const std::string problems = DataFile("three-puzzles.pdb");
@@ -119,8 +177,12 @@ TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
     const struct {
         std::vector<std::string> files;
         int status;
-    } cases[] = {
-        {{clean}, 0}, {{clean, problems}, 1}, {{problems, rejected, clean}, 2}, {{"/no/such.pdb"}, 2}};
+    } cases[] = {{{clean}, 0},
+                 {{clean, problems}, 1},
+                 {{problems, rejected, clean}, 2},
+                 {{rejected, problems}, 2}, // a later file with problems does not lower it
+                 {{"/no/such.pdb", clean, problems}, 2},
+                 {{"/no/such.pdb"}, 2}};
     for (const auto& c : cases) {
         std::vector<std::string> args{"check"};
         args.insert(args.end(), c.files.begin(), c.files.end());
@@ -248,6 +310,75 @@ TEST(Tool, StandardOutputCanBeNamedAsAnOutput) {
                   std::vector<std::uint8_t>(expected.begin(), expected.end()));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("-")));
+}
+
+// Output that never arrives is no success: every command says why and exits 1 when standard output is
+// full or closed, and nothing it wrote before counts.
+TEST(Tool, LostOutputIsAFailure) {
+    const std::string clean = DataFile("full-255-puzzles.pdb");
+    const std::vector<std::vector<std::string>> commands = {
+        {"export", clean},       {"export", clean, "-o", "-"}, {"info", clean}, {"info", "--json", clean},
+        {"check", clean, clean}, {"layout", "HELLO"},          {"--help"},
+    };
+    const struct {
+        const char* redirection;
+        const char* reason;
+    } outputs[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    for (const auto& output : outputs) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command[0] + " " + output.redirection);
+            const auto result = quorbix::testing::RunRedirected(command, output.redirection);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, std::string("quorbix-pdb: standard output could not be written: ") +
+                                      output.reason + ".\n");
+        }
+    }
+    // A file written by name is no output lost, whatever became of standard output.
+    TempFolder folder;
+    const auto written =
+        quorbix::testing::RunRedirected({"export", clean, "-o", folder.file("out.json")}, ">&-");
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.err, "");
+}
+
+TEST(Tool, BuildSaysWhyStandardInputCouldNotBeRead) {
+    TempFolder folder;
+    const struct {
+        std::string redirection;
+        const char* reason;
+    } inputs[] = {{"< " + ShellQuoted(folder.path().string()), "Is a directory"},
+                  {"<&-", "Bad file descriptor"}};
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.redirection);
+        const auto result = quorbix::testing::RunRedirected({"build", folder.file("out.pdb"), "--from", "-"},
+                                                            input.redirection + " > /dev/null");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err,
+                  std::string("quorbix-pdb: standard input could not be read: ") + input.reason + ".\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.pdb")));
+}
+
+// Standard output opened on the database itself (1<>db.pdb) is the database under another name.
+TEST(Tool, ExportNeverWritesOverItsInputThroughStandardOutput) {
+    TempFolder folder;
+    const std::string database = folder.file("db.pdb");
+    WriteBytes(database, ReadBytes(DataFile("three-puzzles.pdb")));
+    const auto before = ReadBytes(database);
+    for (const std::vector<std::string>& output : {std::vector<std::string>{},
+                                                   {"-o", "-"},
+                                                   {"-o", "/dev/stdout"},
+                                                   {"-o", "/proc/self/fd/1"},
+                                                   {"--format", "csv", "--force"}}) {
+        std::vector<std::string> args{"export", database};
+        args.insert(args.end(), output.begin(), output.end());
+        SCOPED_TRACE(args.size() > 2 ? args[3] : "no -o");
+        const auto result = quorbix::testing::RunRedirected(args, "1<>" + ShellQuoted(database));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "quorbix-pdb: standard output is the database being exported; export never "
+                              "writes over its input.\n");
+        EXPECT_EQ(ReadBytes(database), before);
+    }
 }
 
 TEST(Tool, ExportKeepsExistingFilesAndNeverItsInput) {

@@ -26,6 +26,7 @@
 
 using namespace quorbix;
 using quorbix::testing::DialogCall;
+using quorbix::testing::EntriesIn;
 using quorbix::testing::FixturePuzzle;
 using quorbix::testing::HookedFileSystemCalls;
 using quorbix::testing::kNoDeviceNode;
@@ -323,10 +324,6 @@ struct stat StatOf(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info;
-}
-
-std::size_t EntriesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
 } // namespace

@@ -83,6 +83,28 @@ TEST(Csv, ParsesFieldsAndNamesTheLineOfEachError) {
     }
 }
 
+// A field is quoted when a reader would otherwise split it, end it or trim it: spreadsheets drop the
+// outer spaces of an unquoted field, and board rows begin and end with blank cells.
+TEST(Csv, QuotesEachFieldThatAReaderWouldChange) {
+    const struct {
+        std::string field;
+        std::string written;
+    } cases[] = {
+        {"plain words", "plain words"},
+        {"", ""},
+        {" leading", "\" leading\""},
+        {"trailing ", "\"trailing \""},
+        {" ", "\" \""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"line\nbreak", "\"line\nbreak\""},
+        {"carriage\rreturn", "\"carriage\rreturn\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvRecord({c.field}), c.written + "\r\n") << c.field;
+    }
+}
+
 TEST(Csv, WrittenRecordsParseBackToTheSameFields) {
     const std::vector<std::vector<std::string>> records = {
         {"plain", "two words", ""},
@@ -100,6 +122,19 @@ TEST(Csv, WrittenRecordsParseBackToTheSameFields) {
     ASSERT_EQ(rows.size(), records.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].fields, records[i]);
+    }
+}
+
+// Column names are matched in any case and without their outer spaces, as people type them.
+TEST(CsvInput, ColumnNamesAreMatchedInAnyCase) {
+    for (const char* names :
+         {"category,phrase", "Category,Phrase", "CATEGORY,PHRASE", " Category , pHrAsE "}) {
+        SCOPED_TRACE(names);
+        const PuzzleList list = readCsv(std::string(names) + "\r\nFood,APPLE PIE\r\n");
+        EXPECT_TRUE(list.errors.empty()) << (list.errors.empty() ? "" : errorText(list.errors[0]));
+        ASSERT_EQ(list.puzzles.size(), 1u);
+        EXPECT_EQ(trimSpaces(list.puzzles[0].Category.view()), "Food");
+        EXPECT_EQ(list.puzzles[0].Row2.view(), "  apple pie    ");
     }
 }
 

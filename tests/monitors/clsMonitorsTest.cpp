@@ -255,6 +255,16 @@ TEST(clsMonitors, CenterFormOnMonitorCentresTheFrameInTheWorkAreaBoxOrFallsBack)
          {320, 240},
          false,
          {352, 249}},
+        {"the box starts at the monitor's left, not the work area's",
+         [] {
+             FakeMonitorPlatform platform = FakeMonitorPlatform::monitors({{0, 0, 1024, 768}});
+             platform.monitorSet[0].rcWork = {60, 0, 1024, 738};
+             return platform;
+         },
+         none,
+         {320, 240},
+         false,
+         {322, 249}},
         {"an offset of -101 twips halves toward zero",
          [] {
              FakeMonitorPlatform platform = FakeMonitorPlatform::monitors({{0, 0, 1000, 1000}});

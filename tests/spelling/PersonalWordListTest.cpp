@@ -2,11 +2,13 @@
 
 #include "spelling/SpellChecker.h"
 
+#include "FileSystemDoubles.h"
 #include "SpellingSupport.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -14,6 +16,7 @@ namespace quorbix::spelling {
 namespace {
 
 using quorbix::testing::EnglishChecker;
+using quorbix::testing::MakeFifo;
 using quorbix::testing::TempFolder;
 
 Environment EnvironmentOf(std::map<std::string, std::string> variables) {
@@ -70,6 +73,48 @@ TEST(PersonalWordList, ReadsAWordListWrittenByHand) {
     EXPECT_EQ(readPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
 }
 
+// Only a regular file of at most 4 MiB is read. A FIFO or a device is refused at once, without
+// waiting for a writer or reading without end, and the refusal names the file and why.
+TEST(PersonalWordList, ReadsOnlyARegularFileOfAFewMegabytes) {
+    TempFolder folder;
+    const std::string fifo = folder.file("fifo.txt");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const std::string large = folder.file("large.txt");
+    std::ofstream(large) << "word\n";
+    std::filesystem::resize_file(large, kLargestWordList + 1);
+    const std::string atTheCap = folder.file("at-the-cap.txt");
+    std::ofstream(atTheCap) << "word\n";
+    std::filesystem::resize_file(atTheCap, kLargestWordList);
+    const struct {
+        std::string file;
+        bool missing;
+        std::string reason; // empty: read
+    } cases[] = {
+        {folder.file("none.txt"), true, "No such file or directory"},
+        {folder.path().string(), false, "Is a directory"},
+        {fifo, false, "it is not a regular file"},
+        {"/dev/zero", false, "it is not a regular file"},
+        {large, false,
+         "it is 4194305 bytes long, more than the 4 MiB a word list may hold: it is read whole each time "
+         "spelling starts, and one's own words, one a line, come nowhere near that"},
+        {atTheCap, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto loaded = loadPersonalWords(c.file);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(loaded));
+            EXPECT_EQ(std::get<std::vector<std::string>>(loaded).front(), "word");
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<WordListRefused>(loaded));
+        EXPECT_EQ(std::get<WordListRefused>(loaded).missing, c.missing);
+        EXPECT_EQ(std::get<WordListRefused>(loaded).message,
+                  "The word list \"" + c.file + "\" was not read: " + c.reason + ".");
+        EXPECT_TRUE(readPersonalWords(c.file).empty());
+    }
+}
+
 TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {
     TempFolder folder;
     const auto blocker = folder.path() / "a file";
@@ -77,6 +122,14 @@ TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {
     std::string error;
     EXPECT_FALSE(addPersonalWord(blocker / "words.txt", "WORD", error));
     EXPECT_NE(error.find(blocker.string()), std::string::npos) << error;
+
+    // A FIFO or a device is refused, not waited on or written to.
+    const std::string fifo = folder.file("fifo.txt");
+    ASSERT_TRUE(MakeFifo(fifo));
+    for (const std::string& special : {fifo, std::string("/dev/null")}) {
+        EXPECT_FALSE(addPersonalWord(special, "WORD", error));
+        EXPECT_EQ(error, "The word list \"" + special + "\" cannot be written: it is not a regular file");
+    }
 }
 
 } // namespace

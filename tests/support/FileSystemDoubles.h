@@ -20,6 +20,9 @@ public:
     std::function<ssize_t(int fd, const void* data, std::size_t size, off_t offset)> onWriteAt;
     std::function<int(const char* from, const char* to)> onRename;
     std::function<int(const char* from, const char* to)> onRenameNoReplace;
+    std::function<int(int fd)> onFsync;
+    std::function<int(const char* folder)> onSyncFolder;
+    std::function<int(const char* path)> onUnlink;
 
     int createExclusive(const char* path, mode_t mode) override {
         return onCreateExclusive ? onCreateExclusive(path, mode)
@@ -35,12 +38,23 @@ public:
     int renameNoReplace(const char* from, const char* to) override {
         return onRenameNoReplace ? onRenameNoReplace(from, to) : FileSystemCalls::renameNoReplace(from, to);
     }
+    int fsync(int fd) override { return onFsync ? onFsync(fd) : FileSystemCalls::fsync(fd); }
+    int syncFolder(const char* folder) override {
+        return onSyncFolder ? onSyncFolder(folder) : FileSystemCalls::syncFolder(folder);
+    }
+    int unlink(const char* path) override {
+        return onUnlink ? onUnlink(path) : FileSystemCalls::unlink(path);
+    }
     ssize_t systemWriteAt(int fd, const void* data, std::size_t size, off_t offset) {
         return FileSystemCalls::writeAt(fd, data, size, offset);
     }
     int systemRenameNoReplace(const char* from, const char* to) {
         return FileSystemCalls::renameNoReplace(from, to);
     }
+    int systemRename(const char* from, const char* to) { return FileSystemCalls::rename(from, to); }
+    int systemFsync(int fd) { return FileSystemCalls::fsync(fd); }
+    int systemSyncFolder(const char* folder) { return FileSystemCalls::syncFolder(folder); }
+    int systemUnlink(const char* path) { return FileSystemCalls::unlink(path); }
 };
 
 // What a refused system call returns.

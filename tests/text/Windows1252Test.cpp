@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,14 +32,56 @@ std::optional<std::string> systemUtf8(iconv_t converter, char byte) {
     return std::string(out, outPointer);
 }
 
+// The system's converter from Windows-1252 to `to`, under either of the code page's names.
+iconv_t CodePageConverter(const char* to) {
+    iconv_t converter = iconv_open(to, "WINDOWS-1252");
+    return converter != reinterpret_cast<iconv_t>(-1) ? converter : iconv_open(to, "CP1252");
+}
+
 } // namespace
+
+// Case in the code page agrees with Unicode's for each of the 256 bytes: the system's code page gives
+// the byte's character, the C.UTF-8 locale that character's other case, and the byte of that case,
+// where the code page has one, is the answer; every other byte stays as it is.
+TEST(Windows1252, CaseOfEveryByteAgreesWithTheSystem) {
+    iconv_t converter = CodePageConverter("UTF-32LE");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "the system's iconv knows no Windows-1252";
+    const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    ASSERT_NE(unicode, static_cast<locale_t>(nullptr)) << "the C.UTF-8 locale is missing";
+    std::map<char32_t, char> byteOf;
+    std::array<std::optional<char32_t>, 256> characterOf;
+    for (int b = 0; b < 256; ++b) {
+        char in[1] = {static_cast<char>(b)};
+        std::uint8_t out[4] = {};
+        char* inPointer = in;
+        char* outPointer = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) != static_cast<std::size_t>(-1)) {
+            characterOf[b] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+            byteOf[*characterOf[b]] = static_cast<char>(b);
+        }
+    }
+    iconv_close(converter);
+    const auto expected = [&](int b, wint_t (*change)(wint_t, locale_t)) {
+        if (!characterOf[b]) {
+            return static_cast<char>(b);
+        }
+        const auto other = byteOf.find(static_cast<char32_t>(change(*characterOf[b], unicode)));
+        return other != byteOf.end() ? other->second : static_cast<char>(b);
+    };
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        EXPECT_EQ(cp1252::toUpper(byte), expected(b, towupper_l)) << "upper case of byte 0x" << std::hex << b;
+        EXPECT_EQ(cp1252::toLower(byte), expected(b, towlower_l)) << "lower case of byte 0x" << std::hex << b;
+    }
+    freelocale(unicode);
+}
 
 // The high controls are the one part of the table written by hand; the system's code page holds them.
 TEST(Windows1252, HighControlsAgreeWithTheSystemsCodePage) {
-    iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        converter = iconv_open("UTF-8", "CP1252");
-    }
+    iconv_t converter = CodePageConverter("UTF-8");
     ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "the system's iconv knows no Windows-1252";
     std::string undefined;
     for (int b = 0x80; b <= 0x9F; ++b) {
@@ -113,5 +160,11 @@ TEST(Windows1252, ControlsAreKnownAndShownEscaped) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp1252::escapeControls(c.utf8), c.shown);
+    }
+    // Every C1 control, U+0080 to U+009F, is escaped; U+00A0 is the first character after them.
+    for (int c1 = 0x80; c1 <= 0xA0; ++c1) {
+        const std::string utf8{static_cast<char>(0xC2), static_cast<char>(c1)};
+        const std::string hex = "\\x" + std::string(1, "89a"[(c1 >> 4) - 8]) + "0123456789abcdef"[c1 & 0xF];
+        EXPECT_EQ(cp1252::escapeControls(utf8), c1 < 0xA0 ? hex : utf8) << "U+00" << std::hex << c1;
     }
 }

@@ -47,23 +47,23 @@ int runPicture(const cli::PictureOptions& options, std::ostream& out, std::ostre
     namespace ExitCode = cli::ExitCode;
     const auto format = formatOf(options.output);
     if (!format) {
-        err << "quorbix-pdb: " << cli::shown("\"" + options.output + "\"")
-            << " names neither a .png nor an .svg file; picture writes those.\n";
+        cli::printError(err, interchange::inQuotes(options.output) +
+                                 " names neither a .png nor an .svg file; picture writes those.");
         return ExitCode::Rejected;
     }
-    if (!cli::mayDrawInto("picture", options.file, options.output, options.force, err)) {
+    if (!cli::mayWriteOutput("picture", "the database being drawn", options.file, options.output, options.force, err)) {
         return ExitCode::Failed;
     }
     const auto opened = cli::openDatabase(options.file);
-    if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-        err << "quorbix-pdb: " << cli::shown(failure->message) << '\n';
+    if (const auto* failure = std::get_if<std::string>(&opened)) {
+        cli::printError(err, *failure);
         return ExitCode::Rejected;
     }
     const auto& database = std::get<PuzzleDatabase>(opened);
     if (options.puzzle > database.puzzleCount()) {
-        err << "quorbix-pdb: " << cli::shown("\"" + options.file + "\"") << " has "
-            << interchange::plural(database.puzzleCount(), "puzzle", "puzzles") << "; there is no puzzle "
-            << options.puzzle << ".\n";
+        cli::printError(err, interchange::inQuotes(options.file) + " has " +
+                                 interchange::plural(database.puzzleCount(), "puzzle", "puzzles") +
+                                 "; there is no puzzle " + std::to_string(options.puzzle) + ".");
         return ExitCode::Rejected;
     }
     const PuzzleView view = viewOfPuzzle(database, options.puzzle);

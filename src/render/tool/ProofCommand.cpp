@@ -1,4 +1,5 @@
 #include "cli/CommandIo.h"
+#include "cli/OutputFile.h"
 #include "cli/SpellingReport.h"
 #include "render/ProofSheet.h"
 #include "render/tool/RenderTool.h"
@@ -10,19 +11,19 @@ namespace quorbix::render {
 
 int runProof(const cli::ProofOptions& options, std::ostream& out, std::ostream& err) {
     namespace ExitCode = cli::ExitCode;
-    if (!cli::mayDrawInto("proof", options.file, options.output, options.force, err)) {
+    if (!cli::mayWriteOutput("proof", "the database being drawn", options.file, options.output, options.force, err)) {
         return ExitCode::Failed;
     }
     // As with check, a sheet that asked for spelling must not look clean for want of a dictionary.
     auto checker = options.spelling.spelling ? cli::loadSpellChecker(options.spelling)
                                              : std::variant<spelling::SpellChecker, std::string>{};
     if (const auto* reason = std::get_if<std::string>(&checker)) {
-        err << "quorbix-pdb: " << cli::shown(*reason) << '\n';
+        cli::printError(err, *reason);
         return ExitCode::Rejected;
     }
     const auto opened = cli::openDatabase(options.file);
-    if (const auto* failure = std::get_if<ReadFailure>(&opened)) {
-        err << "quorbix-pdb: " << cli::shown(failure->message) << '\n';
+    if (const auto* failure = std::get_if<std::string>(&opened)) {
+        cli::printError(err, *failure);
         return ExitCode::Rejected;
     }
     MisspelledWords misspelled;
