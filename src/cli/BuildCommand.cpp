@@ -1,5 +1,6 @@
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "cli/DatabaseWords.h"
 #include "cli/OutputFile.h"
 #include "cli/StandardStreams.h"
 #include "database/DatabaseFiles.h"
@@ -108,7 +109,9 @@ int runBuild(const BuildOptions& options, std::istream& in, std::ostream& out, s
     // What the editor would warn about when it saves the same database.
     const DatabaseProblems problems = countProblems(database);
     if (needsProblemReport(problems, database.puzzleCount())) {
-        err << shown(problemReport(cp1252::escapeControls(options.output), problems)) << '\n';
+        for (const std::string& line : problemReportLines(options.output, problems)) {
+            err << cp1252::escapeControls(line) << '\n';
+        }
     }
     out << "Wrote " << inQuotes(options.output) << ": "
         << interchange::plural(database.puzzleCount(), "puzzle", "puzzles") << ", titled "

@@ -1,6 +1,7 @@
 #include "board/PuzzleProblems.h"
 #include "cli/CommandIo.h"
 #include "cli/Commands.h"
+#include "cli/DatabaseWords.h"
 #include "cli/SpellingReport.h"
 #include "database/DatabaseFiles.h"
 #include "interchange/PuzzleTexts.h"
@@ -52,7 +53,7 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
     for (const std::string& path : options.files) {
         const auto opened = openDatabase(path);
         if (const auto* failure = std::get_if<std::string>(&opened)) {
-            out << shown(*failure) << "\n\n";
+            out << cp1252::escapeControls(*failure) << "\n\n";
             status = ExitCode::Rejected;
             continue;
         }
@@ -75,7 +76,9 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
         }
         out << name << ": " << count << ", problems found\n";
         if (reported) {
-            out << shown(problemReport(name, problems)) << '\n';
+            for (const std::string& line : problemReportLines(path, problems)) {
+                out << cp1252::escapeControls(line) << '\n';
+            }
         }
         for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
             if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {

@@ -1,8 +1,7 @@
 #include "cli/CommandIo.h"
 
+#include "cli/DatabaseWords.h"
 #include "database/DatabaseFiles.h"
-#include "database/FileAccess.h"
-#include "database/PdbCodec.h"
 #include "interchange/PuzzleTexts.h"
 #include "text/Windows1252.h"
 
@@ -14,17 +13,12 @@ namespace quorbix::cli {
 using interchange::inQuotes;
 
 std::variant<PuzzleDatabase, std::string> openDatabase(const std::string& path) {
-    const auto read = readFileBytes(path);
-    if (const auto* reason = std::get_if<std::string>(&read)) {
-        return inQuotes(path) + " could not be read: " + *reason + ".";
-    }
-    const auto decoded = decodeDatabase(std::get<std::vector<std::uint8_t>>(read));
-    if (const auto* rejection = std::get_if<Rejection>(&decoded)) {
-        // The rejection's words put the name they are given in quotes.
-        return rejectionMessage(cp1252::escapeControls(path), *rejection);
+    const auto read = readDatabaseFile(path);
+    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+        return readFailureText(path, *failure);
     }
     PuzzleDatabase database;
-    adoptDatabase(database, std::get<DecodedDatabase>(decoded), path);
+    adoptDatabase(database, std::get<DecodedDatabase>(read), path);
     return database;
 }
 
@@ -41,27 +35,6 @@ bool mayWrite(const std::string& output, bool force, std::ostream& err) {
         return false;
     }
     return true;
-}
-
-std::string plainLineEnds(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
-std::string shown(std::string_view utf8) {
-    const std::string plain = plainLineEnds(utf8);
-    std::string shown;
-    std::size_t start = 0;
-    for (std::size_t end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1) {
-        shown += cp1252::escapeControls(std::string_view(plain).substr(start, end - start)) + '\n';
-    }
-    return shown + cp1252::escapeControls(std::string_view(plain).substr(start));
 }
 
 void printError(std::ostream& err, std::string_view message) {

@@ -18,11 +18,6 @@ std::variant<PuzzleDatabase, std::string> openDatabase(const std::string& path);
 // False after saying why not: the output exists and --force is not given.
 bool mayWrite(const std::string& output, bool force, std::ostream& err);
 
-// The database room's texts keep their CR LF; a terminal and a pipe want plain line ends.
-std::string plainLineEnds(std::string_view text);
-// A text of several lines for a terminal or a text output: plain line ends, and every other control
-// character escaped, so that a crafted title or path shows as it is and steers nothing.
-std::string shown(std::string_view utf8);
 // One line of standard error: the tool's name, then the message with every control character escaped,
 // line ends included, so that no name or input can steer the terminal or pass for a line of its own.
 void printError(std::ostream& err, std::string_view message);

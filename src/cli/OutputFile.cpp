@@ -1,6 +1,7 @@
 #include "cli/OutputFile.h"
 
 #include "cli/CommandIo.h"
+#include "cli/DatabaseWords.h"
 #include "interchange/PuzzleTexts.h"
 
 #include <filesystem>
@@ -51,7 +52,7 @@ bool writeOutputFile(const std::string& name, std::span<const std::uint8_t> byte
     }
     const bool inPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
     printError(err, inQuotes(name) + " could not be written: " + failure->reason + "." +
-                        (inPlace ? "  " + fileLeftSentence(*failure) : ""));
+                        (inPlace ? "  " + fileLeftText(*failure) : ""));
     return false;
 }
 

@@ -72,9 +72,9 @@ void SpellingReport::write(const std::vector<spelling::PuzzleMisspellings>& foun
                     place->second += (place->second.empty() ? "" : ", ") + cp1252::bytesToUtf8(suggestion);
                 }
             }
-            out << "Puzzle " << puzzle.puzzle << ": " << shown(cp1252::bytesToUtf8(word))
+            out << "Puzzle " << puzzle.puzzle << ": " << cp1252::escapeControls(cp1252::bytesToUtf8(word))
                 << " is misspelled ("
-                << (place->second.empty() ? "no suggestions" : "suggestions: " + shown(place->second))
+                << (place->second.empty() ? "no suggestions" : "suggestions: " + cp1252::escapeControls(place->second))
                 << ").\n";
         }
     }

@@ -13,8 +13,10 @@
 
 namespace quorbix {
 
+// Why a file is no database the editor opens: it could not be read, or its bytes were turned away.
 struct ReadFailure {
-    std::string message; // why the file is not a database the editor can open, naming the file
+    std::string unreadable;             // the system's reason; empty when the file was read
+    std::optional<Rejection> rejection; // the check that the bytes failed
 };
 
 // Reads and checks a file; nothing is decoded into a live database until every check has passed.
@@ -32,7 +34,5 @@ enum class SaveMode {
 // Writes the database to its path as the game reads it; nothing when it worked, else what went wrong
 // and what became of the file. Memory is left as it was.
 std::optional<WriteFailure> writeDatabaseFile(const PuzzleDatabase& database, SaveMode mode);
-
-std::string problemReport(const std::string& path, const DatabaseProblems& problems);
 
 } // namespace quorbix

@@ -474,23 +474,4 @@ std::optional<WriteFailure> createNewFile(const std::string& path, std::span<con
     return writeFile(path, bytes, Publish::CreateNew);
 }
 
-std::string fileLeftSentence(const WriteFailure& failure) {
-    switch (failure.left) {
-    case FileLeft::Absent:
-        return "No file was written.";
-    case FileLeft::Unchanged:
-        return "The previous file was left unchanged.";
-    case FileLeft::Existing:
-        return "The file already there was left unchanged.";
-    case FileLeft::Restored:
-        return "Its folder takes no new files, so the file was being written over in place; its previous "
-               "contents have been written back, so it is as it was before.";
-    case FileLeft::Damaged:
-        return "Its folder takes no new files, so the file was being written over in place, and its previous "
-               "contents could not be written back (" +
-               failure.restoreReason + "): the file is now damaged.";
-    }
-    return {};
-}
-
 } // namespace quorbix

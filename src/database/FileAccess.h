@@ -63,8 +63,6 @@ struct WriteFailure {
     std::string restoreReason; // for Damaged: why the previous bytes could not be written back
 };
 
-// One sentence for the user on the state of the file after `failure`.
-std::string fileLeftSentence(const WriteFailure& failure);
 
 // Writes a temporary file beside the target, syncs it and renames it over the target, so that the
 // target holds either its old bytes or all of the new ones. A symbolic link is followed and its target

@@ -250,21 +250,4 @@ std::vector<std::uint8_t> encodeDatabase(const DatabaseHeader& header, const Puz
     return out.take();
 }
 
-std::string rejectionMessage(const std::string& path, const Rejection& rejection) {
-    const std::string quoted = "\"" + path + "\"";
-    switch (rejection.kind) {
-    case Rejection::Kind::NotPuzzleDatabase:
-        return quoted + " does not appear to be a Quorbix Puzzle Database.";
-    case Rejection::Kind::TooNew:
-        return quoted + " is too new a puzzle database for this version of the puzzle editor.  "
-                        "Check the Velmora web site for an updated version of the Quorbix Puzzle Editor.";
-    case Rejection::Kind::Damaged:
-        return quoted + " is damaged or cut short: " + rejection.detail + ".";
-    case Rejection::Kind::TooManyPuzzles:
-        return quoted + " holds " + rejection.detail + ", more than the " + std::to_string(kStoreSlots) +
-               " that the puzzle editor can hold.";
-    }
-    return quoted;
-}
-
 } // namespace quorbix

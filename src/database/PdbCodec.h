@@ -40,7 +40,4 @@ DecodeResult decodeDatabase(std::span<const std::uint8_t> bytes);
 // The bytes the game reads: always the same arrangement, 13 + 83 x numRecords bytes.
 std::vector<std::uint8_t> encodeDatabase(const DatabaseHeader& header, const PuzzleStore& puzzles);
 
-// The message the user sees for a rejected file.
-std::string rejectionMessage(const std::string& path, const Rejection& rejection);
-
 } // namespace quorbix

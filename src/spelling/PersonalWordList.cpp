@@ -3,6 +3,8 @@
 #include "database/FileAccess.h"
 #include "text/Windows1252.h"
 
+#include "QuorbixVersion.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -41,7 +43,7 @@ std::filesystem::path editorDataFolder(const Environment& environment) {
         // Qt takes the root folder for a home that is not set.
         base = std::filesystem::path(home && !home->empty() ? *home : "/") / ".local" / "share";
     }
-    return base / kApplicationName;
+    return base / kProgramName;
 }
 
 std::filesystem::path personalWordListPath(const Environment& environment) {
@@ -74,12 +76,6 @@ std::variant<std::vector<std::string>, WordListRefused> loadPersonalWords(const 
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return words;
-}
-
-std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
-    auto loaded = loadPersonalWords(file);
-    auto* words = std::get_if<std::vector<std::string>>(&loaded);
-    return words ? std::move(*words) : std::vector<std::string>{};
 }
 
 bool addPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {

@@ -13,12 +13,10 @@
 
 namespace quorbix::spelling {
 
-// The editor's name as Qt knows it; its data folder is named after it.
-inline constexpr char kApplicationName[] = "Quorbix Puzzle Editor";
 inline constexpr char kPersonalWordListName[] = "words.txt";
 
 // Where Qt puts the editor's data (QStandardPaths::AppDataLocation): $XDG_DATA_HOME, else
-// $HOME/.local/share, then the editor's name. `environment` reads a variable, nullopt when unset.
+// $HOME/.local/share, then the editor's name (kProgramName). `environment` reads a variable, nullopt when unset.
 using Environment = std::function<std::optional<std::string>(const char*)>;
 std::filesystem::path editorDataFolder(const Environment& environment);
 std::filesystem::path personalWordListPath(const Environment& environment);
@@ -38,8 +36,6 @@ struct WordListRefused {
 // skipped, as no board can hold it. Only a regular file of at most kLargestWordList bytes is read,
 // and a FIFO or a device is refused without waiting on it.
 std::variant<std::vector<std::string>, WordListRefused> loadPersonalWords(const std::filesystem::path& file);
-// The same words, or none when the file was refused.
-std::vector<std::string> readPersonalWords(const std::filesystem::path& file);
 // Appends the word (Windows-1252 bytes) in lower case, creating the folder and file when needed;
 // false with the reason in `error` when it cannot be written.
 bool addPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error);

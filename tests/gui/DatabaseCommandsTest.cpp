@@ -1,6 +1,7 @@
 #include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "WindowTest.h"
+#include "app/files/DatabaseStorage.h"
 #include "app/shell/TextBytes.h"
 #include "database/DatabaseFiles.h"
 #include "database/FileAccess.h"
@@ -154,7 +155,7 @@ protected:
     static DecodedDatabase readBack(const std::string& path) {
         auto read = readDatabaseFile(path);
         if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-            ADD_FAILURE() << failure->message;
+            ADD_FAILURE() << readFailureText(path, *failure).toStdString();
             return {};
         }
         return std::get<DecodedDatabase>(std::move(read));

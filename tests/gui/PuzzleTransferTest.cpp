@@ -152,8 +152,7 @@ TEST_F(PuzzleTransferTest, ExportWritesWhatTheToolWritesWithTheBoardStoredFirst)
     EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
     EXPECT_EQ(dialogs.lastCall().text,
               "The puzzles were not exported: puzzle 3 has no phrase, so its line would not "
-              "read back as a puzzle.\r\n\r\nNo file was changed.  CSV and JSON hold every "
-              "puzzle.");
+              "read back as a puzzle.\r\n\r\nNo file was changed.  JSON holds every puzzle.");
     EXPECT_FALSE(std::filesystem::exists(refused));
     for (const std::string format : {"csv", "json"}) {
         SCOPED_TRACE(format);

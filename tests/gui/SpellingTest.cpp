@@ -11,6 +11,8 @@
 #include "cli/Commands.h"
 #include "spelling/PersonalWordList.h"
 
+#include "QuorbixVersion.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -218,7 +220,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
             set("HOME", home);
         }
     } restore;
-    QCoreApplication::setApplicationName(QString::fromUtf8(spelling::kApplicationName));
+    QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName));
     QStandardPaths::setTestModeEnabled(false);
     struct Case {
         const char* dataHome; // null: unset

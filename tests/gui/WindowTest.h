@@ -3,6 +3,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "app/files/DatabaseStorage.h"
 #include "app/shell/AppLook.h"
 #include "app/shell/EditorApp.h"
 #include "app/window/frmMain.h"
@@ -73,7 +74,7 @@ protected:
         if (const auto* decoded = std::get_if<DecodedDatabase>(&read)) {
             adoptDatabase(database, *decoded, path);
         } else {
-            ADD_FAILURE() << std::get<ReadFailure>(read).message;
+            ADD_FAILURE() << readFailureText(path, std::get<ReadFailure>(read)).toStdString();
         }
         return database;
     }

@@ -43,10 +43,17 @@ TEST(PersonalWordList, LivesInTheEditorsDataFolder) {
     }
 }
 
+// The words of a list that was read; none when it was refused.
+std::vector<std::string> WordsOf(const std::filesystem::path& file) {
+    auto loaded = loadPersonalWords(file);
+    auto* words = std::get_if<std::vector<std::string>>(&loaded);
+    return words != nullptr ? std::move(*words) : std::vector<std::string>{};
+}
+
 TEST(PersonalWordList, AddedWordsAreReadBackAndAccepted) {
     TempFolder folder;
     const auto file = folder.path() / "new folder" / "words.txt";
-    EXPECT_TRUE(readPersonalWords(file).empty()); // no file yet
+    EXPECT_TRUE(WordsOf(file).empty()); // no file yet
 
     std::string error;
     ASSERT_TRUE(addPersonalWord(file, "QUORBIX", error)) << error;
@@ -56,7 +63,7 @@ TEST(PersonalWordList, AddedWordsAreReadBackAndAccepted) {
 
     SpellChecker checker = EnglishChecker();
     ASSERT_FALSE(checker.accepts("QUORBIX"));
-    checker.acceptWords(readPersonalWords(file));
+    checker.acceptWords(WordsOf(file));
     EXPECT_TRUE(checker.accepts("QUORBIX"));
     EXPECT_TRUE(checker.accepts("caf\xE9"));
 }
@@ -66,11 +73,11 @@ TEST(PersonalWordList, ReadsAWordListWrittenByHand) {
     const auto file = folder.path() / "words.txt";
     // Windows line ends, blank lines, spaces around a word, a character no board holds, no last line end.
     std::ofstream(file, std::ios::binary) << "Zyx\r\n\n  qwip \n\xE2\x82\xAC\xE2\x98\x83\nlast";
-    EXPECT_EQ(readPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last"}));
+    EXPECT_EQ(WordsOf(file), (std::vector<std::string>{"Zyx", "qwip", "last"}));
 
     std::string error;
     ASSERT_TRUE(addPersonalWord(file, "NEXT", error)) << error;
-    EXPECT_EQ(readPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
+    EXPECT_EQ(WordsOf(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
 }
 
 // Only a regular file of at most 4 MiB is read. A FIFO or a device is refused at once, without
@@ -111,7 +118,7 @@ TEST(PersonalWordList, ReadsOnlyARegularFileOfAFewMegabytes) {
         EXPECT_EQ(std::get<WordListRefused>(loaded).missing, c.missing);
         EXPECT_EQ(std::get<WordListRefused>(loaded).message,
                   "The word list \"" + c.file + "\" was not read: " + c.reason + ".");
-        EXPECT_TRUE(readPersonalWords(c.file).empty());
+        EXPECT_TRUE(WordsOf(c.file).empty());
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "database/DatabaseFiles.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -24,5 +26,12 @@ enum class SaveOutcome {
 // Writes the database to its path after warning about blank puzzles and missing categories. Memory is
 // left as it was, whatever happens.
 SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database, SaveMode mode = SaveMode::Replace);
+
+// Why Open turns a file away, as its "Notice" box says it.
+QString readFailureText(const std::string& path, const ReadFailure& failure);
+// The save warning's text, its lines joined by CR LF.
+QString problemReport(const std::string& path, const DatabaseProblems& problems);
+// One sentence on the state of the file after a failed write.
+QString fileLeftText(const WriteFailure& failure);
 
 } // namespace quorbix

@@ -1,6 +1,7 @@
 #include "app/files/PuzzleTransfer.h"
 
 #include "app/files/DatabaseFileDialogs.h"
+#include "app/files/DatabaseStorage.h"
 #include "app/shell/EditorApp.h"
 #include "board/PuzzleProblems.h"
 #include "database/DatabaseRules.h"
@@ -72,8 +73,7 @@ void PuzzleTransfer::exportPuzzles() {
     // Some puzzles have no line in the text format; say so before asking to replace a file.
     const auto written = interchange::writePuzzles(document.database(), *format);
     if (const auto* refused = std::get_if<interchange::OutputError>(&written)) {
-        dialogs.MsgBox(tr("The puzzles were not exported: %1.\r\n\r\nNo file was changed.  CSV and JSON hold every "
-                          "puzzle.")
+        dialogs.MsgBox(tr("The puzzles were not exported: %1.\r\n\r\nNo file was changed.  JSON holds every puzzle.")
                            .arg(QString::fromStdString(refused->message)),
                        MsgBoxStyle::Exclamation, title);
         return;
@@ -90,8 +90,7 @@ void PuzzleTransfer::exportPuzzles() {
         const bool writtenInPlace = failure->left == FileLeft::Restored || failure->left == FileLeft::Damaged;
         dialogs.MsgBox(tr("The puzzles could not be exported to %1: %2.\r\n\r\n%3")
                            .arg(quoted(QString::fromStdString(path)), QString::fromStdString(failure->reason),
-                                writtenInPlace ? QString::fromStdString(fileLeftSentence(*failure))
-                                               : tr("No file was changed.")),
+                                writtenInPlace ? fileLeftText(*failure) : tr("No file was changed.")),
                        MsgBoxStyle::Critical, title);
         return;
     }

@@ -48,8 +48,14 @@ EditorSpelling::~EditorSpelling() = default;
 void EditorSpelling::usePlaces(SpellingPlaces places) {
     m_places = std::move(places);
     m_personal.clear();
-    for (const std::string& word : spelling::readPersonalWords(m_places.personalWordList)) {
-        m_personal.insert(cp1252::toUpper(word));
+    m_wordListProblem.clear();
+    auto loaded = spelling::loadPersonalWords(m_places.personalWordList);
+    if (const auto* words = std::get_if<std::vector<std::string>>(&loaded)) {
+        for (const std::string& word : *words) {
+            m_personal.insert(cp1252::toUpper(word));
+        }
+    } else if (const auto& refused = std::get<spelling::WordListRefused>(loaded); !refused.missing) {
+        m_wordListProblem = QString::fromStdString(refused.message);
     }
     m_checker.reset();
     m_language.clear();

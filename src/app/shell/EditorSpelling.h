@@ -49,6 +49,9 @@ public:
     void chooseLanguage(const std::string& language);
     // Why nothing can be chosen: no dictionary in the folders searched.
     QString noDictionaryReason() const;
+    // Why the personal word list was not read, if it was there and was refused; spelling goes on
+    // without it.
+    const QString& wordListProblem() const { return m_wordListProblem; }
 
     // Whether the word passes in the database at `databasePath`.
     bool accepts(std::string_view word, const std::string& databasePath) const;
@@ -76,6 +79,7 @@ private:
     // Read when a word is first checked: reading a dictionary takes a tenth of a second.
     mutable std::shared_ptr<const spelling::SpellChecker> m_checker;
     std::set<std::string, std::less<>> m_personal;                       // upper case
+    QString m_wordListProblem;
     std::map<std::string, std::set<std::string, std::less<>>> m_ignored; // by database path, upper case
 };
 

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionSlider>
+#include <QTimer>
 
 #include <vector>
 
@@ -109,6 +110,13 @@ frmMain::frmMain(EditorApp& app)
     connectCommands();
     followDocument();
     loadForm();
+    // Once the window is up: spelling works on without a word list it could not read, and says so once.
+    QTimer::singleShot(0, this, [this] {
+        if (const QString& problem = m_app.spelling().wordListProblem(); !problem.isEmpty()) {
+            m_app.dialogs().MsgBox(tr("%1\r\n\r\nSpelling goes on without the words of that list.").arg(problem),
+                                   MsgBoxStyle::Exclamation, tr("Spelling"));
+        }
+    });
 }
 
 frmMain::~frmMain() = default;
