@@ -4,6 +4,7 @@
 // printed after the table.
 #include "BareWindow.h"
 #include "SilentDialogs.h"
+#include "app/boardedit/BoardEdits.h"
 #include "app/shell/AppLook.h"
 #include "app/shell/EditorApp.h"
 #include "app/spellcheck/SpellingMarks.h"
@@ -39,6 +40,7 @@
 #include <string_view>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace quorbix;
@@ -208,6 +210,84 @@ void BM_Step255PuzzlesBare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPuzzles);
 }
 BENCHMARK(BM_Step255PuzzlesBare)->Apply(sideBySide);
+
+// --- The history: Delete of a puzzle of 255 undone and done again, and a letter typed in puzzle 1
+// undone and done again from puzzle 200, each pair with the window following (goal: 16 ms a step);
+// and what a day's typing, 10,000 letters, keeps in memory (goal: under 5 MB).
+
+void BM_UndoRedoDelete(benchmark::State& state) {
+    const FullStoreCopy copy;
+    Editor editor;
+    frmMain window(editor.app);
+    if (!openByCommand(window, editor.dialogs, copy.path()) || !showAndPaint(window)) {
+        state.SkipWithError("cannot open the 255-puzzle database");
+        return;
+    }
+    PuzzleDocument& document = editor.app.document();
+    document.showPuzzle(100, false);
+    document.deleteCurrentPuzzle(QStringLiteral("Delete Current Puzzle"));
+    QUndoStack& history = document.history();
+    for (auto _ : state) {
+        history.undo();
+        history.redo();
+        QCoreApplication::processEvents();
+    }
+    if (document.puzzleCount() != kPuzzles - 1 || window.CurrentPuzzle() != 99) {
+        state.SkipWithError("the history went astray");
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_UndoRedoDelete)->Unit(benchmark::kMillisecond);
+
+void BM_UndoRedoTypingAcrossPuzzles(benchmark::State& state) {
+    const FullStoreCopy copy;
+    Editor editor;
+    frmMain window(editor.app);
+    if (!openByCommand(window, editor.dialogs, copy.path()) || !showAndPaint(window)) {
+        state.SkipWithError("cannot open the 255-puzzle database");
+        return;
+    }
+    PuzzleDocument& document = editor.app.document();
+    typeIntoCell(editor.app, 3, QStringLiteral("q"), QStringLiteral("Typing"));
+    QUndoStack& history = document.history();
+    for (auto _ : state) {
+        document.showPuzzle(200, false);
+        history.undo(); // shows puzzle 1 again
+        history.redo();
+        QCoreApplication::processEvents();
+    }
+    if (window.CurrentPuzzle() != 1) {
+        state.SkipWithError("the history went astray");
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_UndoRedoTypingAcrossPuzzles)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryOfTenThousandLetters(benchmark::State& state) {
+    const FullStoreCopy copy;
+    for (auto _ : state) {
+        Editor editor;
+        frmMain window(editor.app);
+        if (!openByCommand(window, editor.dialogs, copy.path())) {
+            state.SkipWithError("cannot open the 255-puzzle database");
+            return;
+        }
+        const std::size_t before = mallinfo2().uordblks;
+        for (int letter = 0; letter < 10000; ++letter) {
+            const auto cell = static_cast<std::int16_t>(letter % kCellCount);
+            typeIntoCell(editor.app, cell, QString(QChar(u'A' + letter % 26)), QStringLiteral("Typing"));
+            if (cell == kCellCount - 1) {
+                editor.app.document().showPuzzle(static_cast<std::int16_t>(letter / kCellCount % kPuzzles + 1),
+                                                 false);
+            }
+        }
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["steps"] = editor.app.document().history().count();
+        state.counters["history_MB"] = static_cast<double>(after - before) / (1 << 20);
+        state.counters["bytes_per_letter"] = static_cast<double>(after - before) / 10000;
+    }
+}
+BENCHMARK(BM_HistoryOfTenThousandLetters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- Open: File > Open of the 255-puzzle file (reading it, its checks, showing puzzle 1), as at the
 // first Open of a session, against decoding its bytes in memory.

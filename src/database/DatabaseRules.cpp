@@ -52,10 +52,10 @@ bool canInsertPuzzles(const PuzzleDatabase& database, std::int16_t at, std::size
            at <= database.puzzleCount() + 1;
 }
 
-bool insertPuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles) {
-    if (!canInsertPuzzles(database, at, puzzles.size())) {
-        return false;
-    }
+namespace {
+
+// Puts the puzzles in, the later ones moving up, where the caller has made sure they fit.
+void putPuzzlesIn(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles) {
     const std::int16_t count = database.puzzleCount();
     const auto added = static_cast<std::int16_t>(puzzles.size());
     for (std::int16_t i = count; i >= at; --i) {
@@ -65,6 +65,25 @@ bool insertPuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const Pu
         database.Puzzles(static_cast<std::int16_t>(at + i)) = puzzles[static_cast<std::size_t>(i)];
     }
     database.Header.numRecords = static_cast<std::int16_t>(database.Header.numRecords + added);
+}
+
+} // namespace
+
+bool insertPuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles) {
+    if (!canInsertPuzzles(database, at, puzzles.size())) {
+        return false;
+    }
+    putPuzzlesIn(database, at, puzzles);
+    return true;
+}
+
+bool restorePuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles) {
+    const std::int16_t count = database.puzzleCount();
+    if (puzzles.empty() || count + puzzles.size() > static_cast<std::size_t>(kStoreSlots) || at < 1 ||
+        at > count + 1) {
+        return false;
+    }
+    putPuzzlesIn(database, at, puzzles);
     return true;
 }
 

@@ -28,6 +28,9 @@ bool canInsertPuzzles(const PuzzleDatabase& database, std::int16_t at, std::size
 // past the last appends); false, with the database unchanged, when there are none, they do not all
 // fit or `at` is no place in the database.
 bool insertPuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles);
+// Puts back puzzles that were taken out, as puzzles `at` onwards: as insertPuzzles, but up to the
+// store's 255 slots, since a database read from a file may hold more puzzles than Add allows.
+bool restorePuzzles(PuzzleDatabase& database, std::int16_t at, std::span<const PuzzleRecord> puzzles);
 // Takes out `count` puzzles from puzzle `first` on, the later puzzles moving down; false, with the
 // database unchanged, when that would leave no puzzle or the puzzles are not all in the database.
 bool removePuzzles(PuzzleDatabase& database, std::int16_t first, std::int16_t count);

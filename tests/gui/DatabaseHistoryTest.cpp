@@ -152,6 +152,22 @@ TEST_F(DatabaseHistoryTest, BigAndFullDatabasesComeBackExactly) {
     EXPECT_EQ(app.database().puzzleCount(), kMaxPuzzlesByAdd - 1);
 }
 
+// A file may hold 255 puzzles, one more than Add allows: a deletion taken back restores it whole.
+TEST_F(DatabaseHistoryTest, ADeletionInAFileOf255PuzzlesComesBack) {
+    window.databaseCommands().openFile(copyFixture("full-255-puzzles.pdb"));
+    window.hscPuzzle()->setValue(100);
+    const auto before = bytesOf(app.document());
+    dialogs.answer(MsgBoxAnswer::Yes);
+    action("mnuEditDelete")->trigger();
+    ASSERT_EQ(app.database().puzzleCount(), 254);
+    undo();
+    EXPECT_EQ(app.database().puzzleCount(), 255);
+    EXPECT_EQ(window.CurrentPuzzle(), 100);
+    EXPECT_EQ(bytesOf(app.document()), before);
+    redo();
+    EXPECT_EQ(app.database().puzzleCount(), 254);
+}
+
 TEST_F(DatabaseHistoryTest, ThePuzzleListFollowsUndoAndRedo) {
     action("mnuEditFind")->trigger();
     auto* list = window.findChild<QWidget*>(QStringLiteral("frmPuzzleList"));

@@ -109,7 +109,12 @@ public:
 private:
     void insert() {
         m_document.storeShownBoard();
-        quorbix::insertPuzzles(m_document.m_database, m_at, m_puzzles);
+        // Taking back a deletion puts the puzzle back into a file's 255 too, past Add's limit.
+        if (m_kind == Kind::Insert) {
+            quorbix::insertPuzzles(m_document.m_database, m_at, m_puzzles);
+        } else {
+            restorePuzzles(m_document.m_database, m_at, m_puzzles);
+        }
         m_document.show(m_at);
         m_document.requestFocus(m_focus);
     }
