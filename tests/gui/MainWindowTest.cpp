@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 28);
+    EXPECT_EQ(commands, 31);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -95,11 +95,15 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFileSepTransfer", "-", ""},
         {"mnuFileImport", "&Import Puzzles...", ""},
         {"mnuFileExport", "&Export Puzzles...", ""},
+        {"mnuFileSepPictures", "-", ""},
+        {"mnuFileExportProof", "Export Proof Shee&t (PDF)...", ""},
+        {"mnuFilePrint", "&Print...", "Ctrl+Shift+P"},
         {"mnuFileSep2", "-", ""},
         {"mnuFileExit", "E&xit Puzzle Editor", "Ctrl+X"},
         {"mnuEdit", "&Edit", ""},
         {"mnuEditUndo", "U&ndo", "Ctrl+Z"},
         {"mnuEditRedo", "Red&o", "Ctrl+Y"},
+        {"mnuEditCopyPicture", "Cop&y Picture", ""},
         {"mnuEditSep0", "-", ""},
         {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
         {"mnuEditSep1", "-", ""},

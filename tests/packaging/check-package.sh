@@ -139,7 +139,7 @@ deb)
   [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "wrong section"
   [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "no maintainer"
   depends=$(dpkg-deb --field "$deb" Depends)
-  for library in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6 libstdc++6 libc6; do
+  for library in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libqt6core6 libstdc++6 libc6; do
     [[ $depends == *"$library "* || $depends == *"$library," || $depends == *"$library" ]] ||
       fail "Depends lacks $library: $depends"
   done

@@ -32,11 +32,15 @@ const MenuEntry kMenuBar[] = {
     {std::monostate{}, "mnuFileSepTransfer"},
     {&A::mnuFileImport, "mnuFileImport", QT_TRANSLATE_NOOP("MainMenu", "&Import Puzzles...")},
     {&A::mnuFileExport, "mnuFileExport", QT_TRANSLATE_NOOP("MainMenu", "&Export Puzzles...")},
+    {std::monostate{}, "mnuFileSepPictures"},
+    {&A::mnuFileExportProof, "mnuFileExportProof", QT_TRANSLATE_NOOP("MainMenu", "Export Proof Shee&t (PDF)...")},
+    {&A::mnuFilePrint, "mnuFilePrint", QT_TRANSLATE_NOOP("MainMenu", "&Print..."), "Ctrl+Shift+P"},
     {std::monostate{}, "mnuFileSep2"},
     {&A::mnuFileExit, "mnuFileExit", QT_TRANSLATE_NOOP("MainMenu", "E&xit Puzzle Editor"), "Ctrl+X"},
     {&A::mnuEdit, "mnuEdit", QT_TRANSLATE_NOOP("MainMenu", "&Edit")},
     {&A::mnuEditUndo, "mnuEditUndo", QT_TRANSLATE_NOOP("MainMenu", "U&ndo"), "Ctrl+Z"},
     {&A::mnuEditRedo, "mnuEditRedo", QT_TRANSLATE_NOOP("MainMenu", "Red&o"), "Ctrl+Y"},
+    {&A::mnuEditCopyPicture, "mnuEditCopyPicture", QT_TRANSLATE_NOOP("MainMenu", "Cop&y Picture")},
     {std::monostate{}, "mnuEditSep0"},
     {&A::mnuEditTitle, "mnuEditTitle", QT_TRANSLATE_NOOP("MainMenu", "Change Database &Title"), "Ctrl+T"},
     {std::monostate{}, "mnuEditSep1"},
@@ -82,7 +86,8 @@ std::vector<QAction*> MainActions::editingCommands() const {
     return {mnuFileSave,     mnuEditAdd,    mnuEditDelete, mnuEditShiftUp, mnuEditShiftDown,
             mnuEditLineLeft, mnuEditLineCenter, mnuEditLineRight, mnuEditLeft, mnuEditCenter,
             mnuEditRight,    mnuEditClear,  mnuEditTitle,  mnuEditLayout, mnuFileSaveAs,
-            mnuFileImport,   mnuFileExport, mnuEditFind,   mnuEditGoTo};
+            mnuFileImport,   mnuFileExport, mnuEditFind,   mnuEditGoTo,   mnuFileExportProof,
+            mnuFilePrint,    mnuEditCopyPicture};
 }
 
 bool MainActions::hasShortcut(const QKeySequence& keys) const {

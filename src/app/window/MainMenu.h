@@ -21,11 +21,14 @@ struct MainActions {
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFileImport = nullptr;
     QAction* mnuFileExport = nullptr;
+    QAction* mnuFileExportProof = nullptr;
+    QAction* mnuFilePrint = nullptr;
     QAction* mnuFileExit = nullptr;
 
     QMenu* mnuEdit = nullptr;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditRedo = nullptr;
+    QAction* mnuEditCopyPicture = nullptr;
     QAction* mnuEditTitle = nullptr;
     QAction* mnuEditAdd = nullptr;
     QAction* mnuEditDelete = nullptr;

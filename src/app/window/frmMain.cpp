@@ -4,6 +4,7 @@
 #include "app/files/DroppedFiles.h"
 #include "app/files/PuzzleTransfer.h"
 #include "app/help/HelpMenu.h"
+#include "app/pictures/PictureCommands.h"
 #include "app/puzzlelist/GoToPuzzle.h"
 #include "app/puzzlelist/frmPuzzleList.h"
 #include "app/shell/AppLook.h"
@@ -12,6 +13,7 @@
 #include "app/shell/Twips.h"
 #include "app/spellcheck/SpellingLanguageMenu.h"
 #include "app/spellcheck/SpellingMarks.h"
+#include "render/BoardPicture.h"
 
 #include "QuorbixVersion.h"
 
@@ -32,15 +34,6 @@
 
 namespace quorbix {
 namespace {
-
-struct RowPlace {
-    int left;
-    int top;
-};
-constexpr std::array<RowPlace, 4> kRowPlaces = {{{720, 360}, {120, 1080}, {120, 1800}, {720, 2520}}};
-constexpr int kCellPitch = 600;
-constexpr int kCellWidth = 495;
-constexpr int kCellHeight = 630;
 
 // The controls reach 4815 twips down; the client area keeps the board's top margin below them too.
 constexpr int kClientWidth = 8520;
@@ -136,18 +129,16 @@ void frmMain::buildBoard() {
 
     QLabel* puzzleHeading = makeLabel(*client, "Label2", tr("&Puzzle:"), twipsRect(720, 120, 7095, 255));
 
+    // The cells stand where pictures of the board put them.
     const QFont cellFont = windowsFont(QStringLiteral("Arial"), 20.25, true);
-    for (std::size_t row = 0; row < kBoardRows.size(); ++row) {
-        for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
-            const auto index = static_cast<std::int16_t>(kBoardRows[row].firstCell + k);
-            auto* cell = new BoardCell(index, m_boxContext, client);
-            cell->setAlignment(Qt::AlignCenter);
-            cell->setFont(cellFont);
-            cell->setGeometry(twipsRect(kRowPlaces[row].left + kCellPitch * k, kRowPlaces[row].top,
-                                        kCellWidth, kCellHeight));
-            connect(cell, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
-            m_cells[static_cast<std::size_t>(index)] = cell;
-        }
+    for (std::int16_t index = 0; index < kCellCount; ++index) {
+        auto* cell = new BoardCell(index, m_boxContext, client);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setFont(cellFont);
+        const QRect place = render::boardCellFrame(index).toRect();
+        cell->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
+        connect(cell, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
+        m_cells[static_cast<std::size_t>(index)] = cell;
     }
     puzzleHeading->setBuddy(m_cells[0]);
 
@@ -211,6 +202,9 @@ void frmMain::connectCommands() {
     connect(a.mnuFileSaveAs, &QAction::triggered, this, [&files] { files.saveAs(); });
     connect(a.mnuFileImport, &QAction::triggered, this, [this] { PuzzleTransfer(m_app).importPuzzles(); });
     connect(a.mnuFileExport, &QAction::triggered, this, [this] { PuzzleTransfer(m_app).exportPuzzles(); });
+    connect(a.mnuFileExportProof, &QAction::triggered, this, [this] { PictureCommands(m_app).exportProofSheet(); });
+    connect(a.mnuFilePrint, &QAction::triggered, this, [this] { PictureCommands(m_app).print(*this); });
+    connect(a.mnuEditCopyPicture, &QAction::triggered, this, [this] { PictureCommands(m_app).copyPicture(); });
     connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
     QUndoStack& history = document.history();
