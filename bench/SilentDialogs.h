@@ -20,7 +20,7 @@ public:
     }
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString ShowOpen(const FileDialogSetup&) override { return QString::fromStdString(openPath); }
-    int AskChoice(const QString&, const QString&, const QStringList& answers) override {
+    int AskChoice(const QString&, const QString&, const QStringList& answers, int = 0) override {
         ++messages;
         return static_cast<int>(answers.size()) - 1;
     }

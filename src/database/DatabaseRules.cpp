@@ -3,6 +3,7 @@
 #include "text/Windows1252.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quorbix {
 
@@ -96,6 +97,36 @@ bool removePuzzles(PuzzleDatabase& database, std::int16_t first, std::int16_t co
         database.Puzzles(i) = database.Puzzles(static_cast<std::int16_t>(i + count));
     }
     database.Header.numRecords = static_cast<std::int16_t>(database.Header.numRecords - count);
+    return true;
+}
+
+bool isPuzzleOrder(const PuzzleDatabase& database, std::span<const std::int16_t> order) {
+    const std::int16_t count = database.puzzleCount();
+    if (order.size() != static_cast<std::size_t>(std::max<std::int16_t>(count, 0))) {
+        return false;
+    }
+    std::vector<bool> named(static_cast<std::size_t>(count) + 1, false);
+    for (const std::int16_t number : order) {
+        if (number < 1 || number > count || named[static_cast<std::size_t>(number)]) {
+            return false;
+        }
+        named[static_cast<std::size_t>(number)] = true;
+    }
+    return true;
+}
+
+bool reorderPuzzles(PuzzleDatabase& database, std::span<const std::int16_t> order) {
+    if (!isPuzzleOrder(database, order)) {
+        return false;
+    }
+    std::vector<PuzzleRecord> puzzles;
+    puzzles.reserve(order.size());
+    for (const std::int16_t number : order) {
+        puzzles.push_back(database.Puzzles(number));
+    }
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        database.Puzzles(static_cast<std::int16_t>(i + 1)) = puzzles[i];
+    }
     return true;
 }
 

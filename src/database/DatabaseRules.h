@@ -53,6 +53,12 @@ DatabaseProblems countProblems(const PuzzleDatabase& database);
 // database.
 bool needsProblemReport(const DatabaseProblems& problems, std::int16_t puzzleCount);
 
+// Whether `order` names every puzzle of the database exactly once.
+bool isPuzzleOrder(const PuzzleDatabase& database, std::span<const std::int16_t> order);
+// Puts the puzzles in a new order: `order[i]` is the number of the puzzle that becomes puzzle i + 1.
+// False, with the database unchanged, unless it is an order of its puzzles.
+bool reorderPuzzles(PuzzleDatabase& database, std::span<const std::int16_t> order);
+
 // A database keeps at least one puzzle.
 bool canDeletePuzzle(const PuzzleDatabase& database);
 

@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 31);
+    EXPECT_EQ(commands, 34);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -109,6 +109,9 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEditSep1", "-", ""},
         {"mnuEditAdd", "&Add New Puzzle", "Ctrl+A"},
         {"mnuEditDelete", "&Delete Current Puzzle", ""},
+        {"mnuEditDuplicate", "Dupl&icate Puzzle", ""},
+        {"mnuEditMoveEarlier", "Move Puzzle &Earlier", "Ctrl+Shift+PgUp"},
+        {"mnuEditMoveLater", "Mo&ve Puzzle Later", "Ctrl+Shift+PgDown"},
         {"mnuEditSep2", "-", ""},
         {"mnuEditLineLeft", "Align Line &Left", "Ctrl+L"},
         {"mnuEditLineCenter", "Align Line &Center", "Ctrl+C"},

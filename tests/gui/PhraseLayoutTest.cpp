@@ -135,7 +135,7 @@ TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUnd
         "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",  "mnuEditCenter",
         "mnuEditRight",  "mnuEditClear",  "mnuEditTitle",    "mnuEditLayout",     "mnuFileSaveAs",
         "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo",       "mnuFileExportProof",
-        "mnuFilePrint",  "mnuEditCopyPicture"};
+        "mnuFilePrint",  "mnuEditCopyPicture", "mnuEditDuplicate", "mnuEditMoveEarlier", "mnuEditMoveLater"};
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(action("mnuEditUndo")->isEnabled()); // nothing done yet
     EXPECT_FALSE(action("mnuEditRedo")->isEnabled());

@@ -21,6 +21,7 @@ struct DialogCall {
     std::string defaultText;
     FileDialogSetup fileSetup;
     std::vector<std::string> answers; // the buttons of a question with answers of its own
+    int defaultAnswer = 0;
 };
 
 class ScriptedDialogs : public UserDialogs {
@@ -70,8 +71,10 @@ public:
         return QString::fromStdString(next(m_chosen, "file dialog: " + setup.DialogTitle.toStdString()));
     }
 
-    int AskChoice(const QString& text, const QString& title, const QStringList& answers) override {
+    int AskChoice(const QString& text, const QString& title, const QStringList& answers,
+                  int defaultAnswer = 0) override {
         DialogCall& call = record(DialogCall::Kind::AskChoice, text, title);
+        call.defaultAnswer = defaultAnswer;
         for (const QString& answer : answers) {
             call.answers.push_back(answer.toStdString());
         }

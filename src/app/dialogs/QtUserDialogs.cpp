@@ -94,7 +94,8 @@ QStringList nameFiltersOf(const QString& filter) {
     return filters;
 }
 
-void setUpChoiceBox(QMessageBox& box, const QString& text, const QString& title, const QStringList& answers) {
+void setUpChoiceBox(QMessageBox& box, const QString& text, const QString& title, const QStringList& answers,
+                    int defaultAnswer) {
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
@@ -105,7 +106,7 @@ void setUpChoiceBox(QMessageBox& box, const QString& text, const QString& title,
                                                         : last ? QMessageBox::RejectRole
                                                                : QMessageBox::DestructiveRole);
         button->setProperty(kAnswerIndex, static_cast<int>(i));
-        if (i == 0) {
+        if (i == defaultAnswer) {
             box.setDefaultButton(button);
         }
         if (last) {
@@ -228,9 +229,10 @@ QString QtUserDialogs::ShowOpen(const FileDialogSetup& setup) {
     return path;
 }
 
-int QtUserDialogs::AskChoice(const QString& text, const QString& title, const QStringList& answers) {
+int QtUserDialogs::AskChoice(const QString& text, const QString& title, const QStringList& answers,
+                             int defaultAnswer) {
     QMessageBox box(QApplication::activeWindow());
-    setUpChoiceBox(box, text, title, answers);
+    setUpChoiceBox(box, text, title, answers, defaultAnswer);
     box.exec();
     return choiceAnswer(box);
 }

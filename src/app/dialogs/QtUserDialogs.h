@@ -21,7 +21,8 @@ public:
     MsgBoxAnswer MsgBox(const QString& text, MsgBoxStyle style, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString ShowOpen(const FileDialogSetup& setup) override;
-    int AskChoice(const QString& text, const QString& title, const QStringList& answers) override;
+    int AskChoice(const QString& text, const QString& title, const QStringList& answers,
+                  int defaultAnswer = 0) override;
 
 private:
     FileDialogMemory& m_memory;
@@ -31,7 +32,8 @@ private:
 void setUpMessageBox(QMessageBox& box, const QString& text, MsgBoxStyle style, const QString& title);
 // The answer for the button the user chose (Escape and the close box choose No).
 MsgBoxAnswer msgBoxAnswer(const QMessageBox& box);
-void setUpChoiceBox(QMessageBox& box, const QString& text, const QString& title, const QStringList& answers);
+void setUpChoiceBox(QMessageBox& box, const QString& text, const QString& title, const QStringList& answers,
+                    int defaultAnswer = 0);
 // The index of the answer chosen in a box set up by setUpChoiceBox.
 int choiceAnswer(const QMessageBox& box);
 void setUpInputBox(QInputDialog& dialog, const QString& prompt, const QString& title,

@@ -49,9 +49,10 @@ public:
     // Returns the chosen path, or "" when the user cancels.
     virtual QString ShowOpen(const FileDialogSetup& setup) = 0;
     // A question whose answers are not Yes and No: one button per answer, in order ("&" marks an
-    // access key), the first the default and the last the one Escape or the close box chooses.
+    // access key), `defaultAnswer` the default and the last the one Escape or the close box chooses.
     // Returns the index of the answer chosen.
-    virtual int AskChoice(const QString& text, const QString& title, const QStringList& answers) = 0;
+    virtual int AskChoice(const QString& text, const QString& title, const QStringList& answers,
+                          int defaultAnswer = 0) = 0;
 };
 
 } // namespace quorbix

@@ -3,6 +3,7 @@
 #include "app/files/DatabaseFileDialogs.h"
 #include "app/files/DatabaseStorage.h"
 #include "app/shell/EditorApp.h"
+#include "board/PuzzleOrder.h"
 #include "database/DatabaseRules.h"
 #include "text/Windows1252.h"
 
@@ -77,10 +78,14 @@ void DatabaseCommands::changeTitle(const QString& stepName) {
 
 void DatabaseCommands::addPuzzle(const QString& stepName) {
     if (!m_app.document().addPuzzle(stepName)) {
-        m_app.dialogs().MsgBox(tr("You have already entered the maximum number of puzzles allowed.\n\n"
-                                  "Please create another puzzle database."),
-                               MsgBoxStyle::Information, tr("Too Many Puzzles"));
+        tooManyPuzzles();
     }
+}
+
+void DatabaseCommands::tooManyPuzzles() {
+    m_app.dialogs().MsgBox(tr("You have already entered the maximum number of puzzles allowed.\n\n"
+                              "Please create another puzzle database."),
+                           MsgBoxStyle::Information, tr("Too Many Puzzles"));
 }
 
 void DatabaseCommands::deletePuzzle(const QString& stepName) {
@@ -94,6 +99,20 @@ void DatabaseCommands::deletePuzzle(const QString& stepName) {
         return;
     }
     m_app.document().deleteCurrentPuzzle(stepName);
+}
+
+void DatabaseCommands::duplicatePuzzle(const QString& stepName) {
+    PuzzleDocument& document = m_app.document();
+    const std::int16_t shown = document.currentPuzzle();
+    if (!document.insertPuzzles(stepName, static_cast<std::int16_t>(shown + 1), {document.storedPuzzle(shown)})) {
+        tooManyPuzzles();
+    }
+}
+
+void DatabaseCommands::movePuzzle(const QString& stepName, int step) {
+    PuzzleDocument& document = m_app.document();
+    const std::int16_t shown = document.currentPuzzle();
+    document.reorderPuzzles(stepName, orderMovingBy(document.puzzleCount(), std::span(&shown, 1), step));
 }
 
 void DatabaseCommands::clearPuzzle(const QString& stepName) {

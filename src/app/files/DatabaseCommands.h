@@ -27,6 +27,10 @@ public:
     void changeTitle(const QString& stepName);
     void addPuzzle(const QString& stepName);
     void deletePuzzle(const QString& stepName);
+    // The puzzle shown, as the board has it, put in again right after itself; the copy is shown.
+    void duplicatePuzzle(const QString& stepName);
+    // The puzzle shown traded with the one before or after it; the board follows it.
+    void movePuzzle(const QString& stepName, int step);
     // Clear, a step of the history under `stepName`; the puzzle in memory gets the blank board the
     // next time the board is stored.
     void clearPuzzle(const QString& stepName);
@@ -45,6 +49,7 @@ public:
     bool saveBeforeLeaving(const QString& leaving, const QString& goOnAnswer, const QString& title);
 
 private:
+    void tooManyPuzzles();
     bool askDatabaseTitle(std::string& title);
     // Writes the database, the board stored, to its file; the document is then unchanged.
     bool saveToItsFile();

@@ -127,7 +127,12 @@ void PuzzleTransfer::importFile(const std::string& path) {
     const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
     const interchange::PuzzleList list = interchange::readPuzzles(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), *format);
-    if (!list.errors.empty()) {
+    const QString count =
+        QString::fromStdString(interchange::plural(static_cast<int>(list.puzzles.size()), "puzzle", "puzzles"));
+    // A list with errors is explained; the puzzles it holds without any may still come in, but only
+    // when the author chooses so: Cancel stays the default.
+    const bool takesTheGoodOnes = !list.errors.empty();
+    if (takesTheGoodOnes) {
         QString text = tr("The puzzles of %1 were not imported: %2 in the file.\r\n")
                            .arg(quoted(fileName(path)),
                                 QString::fromStdString(interchange::plural(static_cast<int>(list.errors.size()),
@@ -140,13 +145,21 @@ void PuzzleTransfer::importFile(const std::string& path) {
                         .arg(QString::fromStdString(interchange::plural(
                             static_cast<int>(list.errors.size() - kErrorsShown), "more error", "more errors")));
         }
-        dialogs.MsgBox(text + tr("\r\n\r\nNothing was imported; the database is as it was."), MsgBoxStyle::Critical,
-                       title);
-        return;
+        if (list.puzzles.empty()) {
+            dialogs.MsgBox(text + tr("\r\n\r\nNothing was imported; the database is as it was."),
+                           MsgBoxStyle::Critical, title);
+            return;
+        }
+        const bool one = list.puzzles.size() == 1;
+        const QString importGood =
+            one ? tr("&Import the Good Puzzle") : tr("&Import the %1 Good Puzzles").arg(list.puzzles.size());
+        text += one ? tr("\r\n\r\n1 puzzle of the file has no errors.  Import it, or nothing?")
+                    : tr("\r\n\r\n%1 of the file have no errors.  Import them, or nothing?").arg(count);
+        if (dialogs.AskChoice(text, title, {importGood, tr("Cancel")}, 1) != 0) {
+            return;
+        }
     }
     const auto room = static_cast<std::size_t>(roomForPuzzles(document.database()));
-    const QString count =
-        QString::fromStdString(interchange::plural(static_cast<int>(list.puzzles.size()), "puzzle", "puzzles"));
     if (list.puzzles.size() > room) {
         dialogs.MsgBox(tr("%1 holds %2, but this database has room for only %3 more (%4 in all).\r\n\r\nNothing was "
                           "imported; shorten the file, or import it into another database.")
@@ -156,15 +169,17 @@ void PuzzleTransfer::importFile(const std::string& path) {
                        MsgBoxStyle::Information, title);
         return;
     }
-    QString question = tr("Import %1 from %2?").arg(count, quoted(fileName(path)));
-    const ProblemCounts counts = findProblems(list.puzzles).counts;
-    if (counts.blank > 0 || counts.noCategory > 0) {
-        question += tr("\r\n\r\nOf them, %1 will be blank and %2 will have no category.")
-                        .arg(counts.blank)
-                        .arg(counts.noCategory);
-    }
-    if (dialogs.MsgBox(question, MsgBoxStyle::Question, title) != MsgBoxAnswer::Yes) {
-        return;
+    if (!takesTheGoodOnes) {
+        QString question = tr("Import %1 from %2?").arg(count, quoted(fileName(path)));
+        const ProblemCounts counts = findProblems(list.puzzles).counts;
+        if (counts.blank > 0 || counts.noCategory > 0) {
+            question += tr("\r\n\r\nOf them, %1 will be blank and %2 will have no category.")
+                            .arg(counts.blank)
+                            .arg(counts.noCategory);
+        }
+        if (dialogs.MsgBox(question, MsgBoxStyle::Question, title) != MsgBoxAnswer::Yes) {
+            return;
+        }
     }
     document.insertPuzzles(title, static_cast<std::int16_t>(document.puzzleCount() + 1), list.puzzles);
 }

@@ -1,6 +1,7 @@
 #include "app/shell/PuzzleDocument.h"
 
 #include "database/DatabaseFiles.h"
+#include "board/PuzzleOrder.h"
 #include "database/DatabaseRules.h"
 
 #include <QUndoCommand>
@@ -133,6 +134,36 @@ private:
     std::int16_t m_at;
     std::vector<PuzzleRecord> m_puzzles;
     std::int16_t m_shownBefore;
+    BoardFocus m_focus;
+};
+
+// The puzzles put in another order; the board follows the puzzle it showed.
+class PuzzleDocument::ReorderStep : public QUndoCommand {
+public:
+    ReorderStep(PuzzleDocument& document, const QString& name, std::vector<std::int16_t> order)
+        : m_document(document), m_order(std::move(order)), m_inverse(m_order.size()), m_focus(document.focus()) {
+        setText(name);
+        for (std::size_t place = 0; place < m_order.size(); ++place) {
+            m_inverse[static_cast<std::size_t>(m_order[place] - 1)] = static_cast<std::int16_t>(place + 1);
+        }
+    }
+
+    void undo() override { apply(m_inverse); }
+    void redo() override { apply(m_order); }
+
+private:
+    void apply(const std::vector<std::int16_t>& order) {
+        m_document.storeShownBoard();
+        const std::int16_t shown = m_document.currentPuzzle();
+        quorbix::reorderPuzzles(m_document.m_database, order);
+        const auto place = std::find(order.begin(), order.end(), shown);
+        m_document.show(static_cast<std::int16_t>(place - order.begin() + 1));
+        m_document.requestFocus(m_focus);
+    }
+
+    PuzzleDocument& m_document;
+    std::vector<std::int16_t> m_order;
+    std::vector<std::int16_t> m_inverse;
     BoardFocus m_focus;
 };
 
@@ -291,6 +322,39 @@ bool PuzzleDocument::deleteCurrentPuzzle(const QString& stepName) {
     m_history.push(new PuzzlesStep(*this, stepName, PuzzlesStep::Kind::Remove, m_currentPuzzle,
                                    {m_database.Puzzles(m_currentPuzzle)}));
     return true;
+}
+
+bool PuzzleDocument::removePuzzles(const QString& stepName, std::vector<std::int16_t> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    if (numbers.empty() || numbers.front() < 1 || numbers.back() > puzzleCount() ||
+        numbers.size() >= static_cast<std::size_t>(puzzleCount())) {
+        return false;
+    }
+    storeShownBoard();
+    // Each run of neighbouring puzzles is taken out whole, the last run first, so that the numbers of
+    // the runs before it still hold.
+    m_history.beginMacro(stepName);
+    for (auto runEnd = numbers.end(); runEnd != numbers.begin();) {
+        auto runStart = std::prev(runEnd);
+        while (runStart != numbers.begin() && *std::prev(runStart) == *runStart - 1) {
+            --runStart;
+        }
+        std::vector<PuzzleRecord> run;
+        for (auto number = runStart; number != runEnd; ++number) {
+            run.push_back(m_database.Puzzles(*number));
+        }
+        m_history.push(new PuzzlesStep(*this, stepName, PuzzlesStep::Kind::Remove, *runStart, std::move(run)));
+        runEnd = runStart;
+    }
+    m_history.endMacro();
+    return true;
+}
+
+void PuzzleDocument::reorderPuzzles(const QString& stepName, std::vector<std::int16_t> order) {
+    if (order != currentOrder(puzzleCount()) && isPuzzleOrder(m_database, order)) {
+        m_history.push(new ReorderStep(*this, stepName, std::move(order)));
+    }
 }
 
 } // namespace quorbix

@@ -104,6 +104,12 @@ public:
     // Removes the puzzle shown, with what the board shows of it, and shows the one before it (or the
     // new first); false for the last one.
     bool deleteCurrentPuzzle(const QString& stepName);
+    // Takes out the puzzles `numbers`, the one shown as the board shows it, as one step; false, with
+    // nothing changed, when none would be left.
+    bool removePuzzles(const QString& stepName, std::vector<std::int16_t> numbers);
+    // Puts the puzzles in a new order (board/PuzzleOrder.h) as one step; the board follows the puzzle
+    // it showed. The present order is no step.
+    void reorderPuzzles(const QString& stepName, std::vector<std::int16_t> order);
 
     QUndoStack& history() { return m_history; }
 
@@ -120,6 +126,7 @@ signals:
 private:
     class BoardStep;
     class PuzzlesStep;
+    class ReorderStep;
     class TitleStep;
 
     // The board into the puzzle shown, as showing another one would store it.

@@ -46,6 +46,10 @@ const MenuEntry kMenuBar[] = {
     {std::monostate{}, "mnuEditSep1"},
     {&A::mnuEditAdd, "mnuEditAdd", QT_TRANSLATE_NOOP("MainMenu", "&Add New Puzzle"), "Ctrl+A"},
     {&A::mnuEditDelete, "mnuEditDelete", QT_TRANSLATE_NOOP("MainMenu", "&Delete Current Puzzle")},
+    {&A::mnuEditDuplicate, "mnuEditDuplicate", QT_TRANSLATE_NOOP("MainMenu", "Dupl&icate Puzzle")},
+    {&A::mnuEditMoveEarlier, "mnuEditMoveEarlier", QT_TRANSLATE_NOOP("MainMenu", "Move Puzzle &Earlier"),
+     "Ctrl+Shift+PgUp"},
+    {&A::mnuEditMoveLater, "mnuEditMoveLater", QT_TRANSLATE_NOOP("MainMenu", "Mo&ve Puzzle Later"), "Ctrl+Shift+PgDown"},
     {std::monostate{}, "mnuEditSep2"},
     {&A::mnuEditLineLeft, "mnuEditLineLeft", QT_TRANSLATE_NOOP("MainMenu", "Align Line &Left"), "Ctrl+L"},
     {&A::mnuEditLineCenter, "mnuEditLineCenter", QT_TRANSLATE_NOOP("MainMenu", "Align Line &Center"), "Ctrl+C"},
@@ -87,7 +91,7 @@ std::vector<QAction*> MainActions::editingCommands() const {
             mnuEditLineLeft, mnuEditLineCenter, mnuEditLineRight, mnuEditLeft, mnuEditCenter,
             mnuEditRight,    mnuEditClear,  mnuEditTitle,  mnuEditLayout, mnuFileSaveAs,
             mnuFileImport,   mnuFileExport, mnuEditFind,   mnuEditGoTo,   mnuFileExportProof,
-            mnuFilePrint,    mnuEditCopyPicture};
+            mnuFilePrint,    mnuEditCopyPicture, mnuEditDuplicate, mnuEditMoveEarlier, mnuEditMoveLater};
 }
 
 bool MainActions::hasShortcut(const QKeySequence& keys) const {

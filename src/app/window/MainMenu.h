@@ -32,6 +32,9 @@ struct MainActions {
     QAction* mnuEditTitle = nullptr;
     QAction* mnuEditAdd = nullptr;
     QAction* mnuEditDelete = nullptr;
+    QAction* mnuEditDuplicate = nullptr;
+    QAction* mnuEditMoveEarlier = nullptr;
+    QAction* mnuEditMoveLater = nullptr;
     QAction* mnuEditLineLeft = nullptr;
     QAction* mnuEditLineCenter = nullptr;
     QAction* mnuEditLineRight = nullptr;

@@ -226,6 +226,9 @@ void frmMain::connectCommands() {
     onTriggered(a.mnuEditTitle, this, [&files](const QString& step) { files.changeTitle(step); });
     onTriggered(a.mnuEditAdd, this, [&files](const QString& step) { files.addPuzzle(step); });
     onTriggered(a.mnuEditDelete, this, [&files](const QString& step) { files.deletePuzzle(step); });
+    onTriggered(a.mnuEditDuplicate, this, [&files](const QString& step) { files.duplicatePuzzle(step); });
+    onTriggered(a.mnuEditMoveEarlier, this, [&files](const QString& step) { files.movePuzzle(step, -1); });
+    onTriggered(a.mnuEditMoveLater, this, [&files](const QString& step) { files.movePuzzle(step, +1); });
     onTriggered(a.mnuEditClear, this, [&files](const QString& step) { files.clearPuzzle(step); });
 
     const struct {
