@@ -88,6 +88,22 @@ std::variant<std::string, OutputError> writeCsv(const PuzzleDatabase& database) 
     return csv;
 }
 
+namespace {
+
+std::string textLine(const std::string& category, const std::string& phrase) {
+    return (category.starts_with('#') ? " " : "") + category + '\t' + phrase + '\n';
+}
+
+} // namespace
+
+std::string textLines(const PuzzleDatabase& database) {
+    std::string text = std::string(kTextTitleLine) + titleText(database.Header) + '\n';
+    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
+        text += textLine(categoryText(database.Puzzles(i)), phraseText(database.Puzzles(i)));
+    }
+    return text;
+}
+
 std::variant<std::string, OutputError> writeText(const PuzzleDatabase& database) {
     const std::string title = titleText(database.Header);
     if (const auto problem = controlRefused(title, kText)) {
@@ -107,7 +123,7 @@ std::variant<std::string, OutputError> writeText(const PuzzleDatabase& database)
         if (phrase.empty()) {
             return OutputError{puzzle + " has no phrase, so its line would not read back as a puzzle"};
         }
-        text += (category.starts_with('#') ? " " : "") + category + '\t' + phrase + '\n';
+        text += textLine(category, phrase);
     }
     // The lines are whole; what would read back as another board is named after any line that would not
     // read back at all.

@@ -27,6 +27,9 @@ std::variant<std::string, OutputError> writeCsv(const PuzzleDatabase& database);
 // does not lay out, leaves nothing written and the reason naming the puzzle.
 inline constexpr std::string_view kTextTitleLine = "# title: ";
 std::variant<std::string, OutputError> writeText(const PuzzleDatabase& database);
+// The same lines for people and spreadsheets, which take them as two columns: nothing is refused, and
+// a puzzle with no phrase has a line with its category alone.
+std::string textLines(const PuzzleDatabase& database);
 std::variant<std::string, OutputError> writePuzzles(const PuzzleDatabase& database, TextFormat format);
 
 } // namespace quorbix::interchange

@@ -29,6 +29,19 @@ QString quoted(const QString& text) {
 
 } // namespace
 
+QString PuzzleTransfer::errorsText(const QString& intro, const std::vector<interchange::InputError>& errors) {
+    QString text = intro + QStringLiteral("\r\n");
+    for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i) {
+        text += QStringLiteral("\r\n") + QString::fromStdString(interchange::errorText(errors[i]));
+    }
+    if (errors.size() > kErrorsShown) {
+        text += tr("\r\n... and %1.")
+                    .arg(QString::fromStdString(interchange::plural(static_cast<int>(errors.size() - kErrorsShown),
+                                                                    "more error", "more errors")));
+    }
+    return text;
+}
+
 bool PuzzleTransfer::isPuzzleListName(const std::string& path) {
     return interchange::formatOfName(path).has_value();
 }
@@ -133,18 +146,11 @@ void PuzzleTransfer::importFile(const std::string& path) {
     // when the author chooses so: Cancel stays the default.
     const bool takesTheGoodOnes = !list.errors.empty();
     if (takesTheGoodOnes) {
-        QString text = tr("The puzzles of %1 were not imported: %2 in the file.\r\n")
-                           .arg(quoted(fileName(path)),
-                                QString::fromStdString(interchange::plural(static_cast<int>(list.errors.size()),
-                                                                           "error", "errors")));
-        for (std::size_t i = 0; i < list.errors.size() && i < kErrorsShown; ++i) {
-            text += QStringLiteral("\r\n") + QString::fromStdString(interchange::errorText(list.errors[i]));
-        }
-        if (list.errors.size() > kErrorsShown) {
-            text += tr("\r\n... and %1.")
-                        .arg(QString::fromStdString(interchange::plural(
-                            static_cast<int>(list.errors.size() - kErrorsShown), "more error", "more errors")));
-        }
+        QString text = errorsText(tr("The puzzles of %1 were not imported: %2 in the file.")
+                                      .arg(quoted(fileName(path)),
+                                           QString::fromStdString(interchange::plural(
+                                               static_cast<int>(list.errors.size()), "error", "errors"))),
+                                  list.errors);
         if (list.puzzles.empty()) {
             dialogs.MsgBox(text + tr("\r\n\r\nNothing was imported; the database is as it was."),
                            MsgBoxStyle::Critical, title);

@@ -3,9 +3,13 @@
 // last puzzle, and the open database written out in those forms, read and written by the same room
 // as quorbix-pdb build and export.
 
+#include "interchange/PuzzleInput.h"
+
 #include <QCoreApplication>
+#include <QString>
 
 #include <string>
+#include <vector>
 
 namespace quorbix {
 
@@ -25,6 +29,8 @@ public:
 
     // Whether a file's name makes it a puzzle list that import takes.
     static bool isPuzzleListName(const std::string& path);
+    // `intro`, then the errors of a puzzle list one to a line, the first 20 of them.
+    static QString errorsText(const QString& intro, const std::vector<interchange::InputError>& errors);
 
 private:
     EditorApp& m_app;
