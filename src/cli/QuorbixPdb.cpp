@@ -170,7 +170,7 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
         return runBuild(build, in, out, err);
     }
     if (*render.proof || *render.picture) {
-        return runRenderTool(argc, argv, out, err);
+        return runRenderTool(render, argc, argv, out, err);
     }
     for (const std::string& word : layoutWords) {
         layout.phrase += (layout.phrase.empty() ? "" : " ") + word;

@@ -136,7 +136,17 @@ void addRenderCommands(CLI::App& app, RenderCommands& commands) {
     commands.picture->footer(kPictureExit);
 }
 
-int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runRenderTool(const RenderCommands& commands, int argc, const char* const* argv, std::ostream& out,
+                  std::ostream& err) {
+    // The renderer's standard output is a pipe to this program: only here can standard output be seen
+    // to be the database itself.
+    const bool proof = commands.proof->parsed();
+    const std::string& file = proof ? commands.proofOptions.file : commands.pictureOptions.file;
+    const std::string& output = proof ? commands.proofOptions.output : commands.pictureOptions.output;
+    if (namesStandardOutput(output) &&
+        !mayWriteOutput(proof ? "proof" : "picture", kDrawnInput, file, output, false, err)) {
+        return ExitCode::Failed;
+    }
     std::string looked;
     const auto tool = findRenderTool(looked);
     if (!tool) {

@@ -33,6 +33,8 @@ struct PictureOptions {
 };
 
 inline constexpr int kLargestPictureWidth = 4096;
+// What proof and picture call their input when refusing to write over it.
+inline constexpr const char* kDrawnInput = "the database being drawn";
 
 struct RenderCommands {
     CLI::App* proof = nullptr;
@@ -47,8 +49,9 @@ void addRenderCommands(CLI::App& app, RenderCommands& commands);
 void addSpellingOptions(CLI::App& command, CheckOptions& options, const std::string& spellingHelp);
 
 // Runs quorbix-pdb-render with argv[1] onwards, passing on its standard output and error; its exit
-// status, or Failed after saying why it could not run.
-int runRenderTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// status, or Failed after saying why it could not run or that standard output is the database itself.
+int runRenderTool(const RenderCommands& commands, int argc, const char* const* argv, std::ostream& out,
+                  std::ostream& err);
 
 // Publishes a drawing of `what` ("the picture"): to standard output when `output` names it, else as a
 // new file that replaces an existing one only with --force. Ok, or Failed after saying why; an empty

@@ -171,6 +171,18 @@ TEST(RenderTool, OutputRulesOfExport) {
         EXPECT_EQ(result.status, 1) << refusal.error;
         EXPECT_EQ(result.err, "quorbix-pdb: " + refusal.error + "\n");
     }
+    // Standard output opened on the database is the database under another name, though the renderer
+    // itself writes into a pipe.
+    for (const char* command : {"picture", "proof"}) {
+        for (const char* output : {"-", "/dev/stdout"}) {
+            SCOPED_TRACE(std::string(command) + " -o " + output);
+            const auto ontoItself =
+                quorbix::testing::RunRedirected({command, pack, "-o", output}, "1<>" + ShellQuoted(pack));
+            EXPECT_EQ(ontoItself.status, 1);
+            EXPECT_EQ(ontoItself.err, "quorbix-pdb: standard output is the database being drawn; " +
+                                          std::string(command) + " never writes over its input.\n");
+        }
+    }
     EXPECT_EQ(ReadBytes(pack), packBytes);
     EXPECT_EQ(ReadBytes(existing), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 

@@ -51,7 +51,7 @@ int runPicture(const cli::PictureOptions& options, std::ostream& out, std::ostre
                                  " names neither a .png nor an .svg file; picture writes those.");
         return ExitCode::Rejected;
     }
-    if (!cli::mayWriteOutput("picture", "the database being drawn", options.file, options.output, options.force, err)) {
+    if (!cli::mayWriteOutput("picture", cli::kDrawnInput, options.file, options.output, options.force, err)) {
         return ExitCode::Failed;
     }
     const auto opened = cli::openDatabase(options.file);

@@ -11,7 +11,7 @@ namespace quorbix::render {
 
 int runProof(const cli::ProofOptions& options, std::ostream& out, std::ostream& err) {
     namespace ExitCode = cli::ExitCode;
-    if (!cli::mayWriteOutput("proof", "the database being drawn", options.file, options.output, options.force, err)) {
+    if (!cli::mayWriteOutput("proof", cli::kDrawnInput, options.file, options.output, options.force, err)) {
         return ExitCode::Failed;
     }
     // As with check, a sheet that asked for spelling must not look clean for want of a dictionary.
