@@ -172,6 +172,9 @@ TEST_F(SpellingTest, ASuggestionThatNoLongerFitsIsExplained) {
 
 TEST_F(SpellingTest, OnlyAMarkedCellsMenuOffersSpelling) {
     showRows({"THE QUIK    ", "              ", "              ", "            "});
+    for (const int cell : {4, 7}) { // the word's first and last cells offer it too
+        EXPECT_TRUE(rightClickMenu(cell).contains(QStringLiteral("QUICK"))) << "cell " << cell;
+    }
     const QStringList marked = rightClickMenu(5);
     ASSERT_GE(marked.size(), 5) << marked.join(u'|').toStdString();
     EXPECT_TRUE(marked.contains(QStringLiteral("QUICK"))) << marked.join(u'|').toStdString();
