@@ -52,6 +52,10 @@ bool isBoardCharacter(char upperCased) {
            kPunctuation.find(upperCased) != std::string_view::npos;
 }
 
+bool isCategoryCharacter(char byte) {
+    return !cp1252::isControl(byte);
+}
+
 std::optional<char> boardCharacterOf(char32_t typed) {
     const std::optional<unsigned char> byte = cp1252::fromUnicode(typed);
     if (!byte) {

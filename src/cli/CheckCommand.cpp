@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/SpellingReport.h"
 #include "interchange/PuzzleTexts.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 #include <ostream>
@@ -31,15 +32,16 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
         }
         const auto& database = std::get<PuzzleDatabase>(opened);
         const FoundProblems found = findProblems(database);
-        // Check fails a database for what the save warning counts and for repeated phrases, not for
-        // characters the keys cannot type, such as the digits that databases made by other tools hold.
+        // Check fails a database for what the save warning counts, for repeated phrases and for
+        // characters that the editor's keys cannot put there, as the puzzle list flags them: build
+        // refuses such a phrase, and the editor cannot type it again once it is changed.
         const DatabaseProblems problems{found.counts.blank, found.counts.noCategory};
         const bool reported = needsProblemReport(problems, database.puzzleCount());
         const auto misspelled =
             options.spelling ? spelling::checkSpelling(database, std::get<spelling::SpellChecker>(checker))
                              : std::vector<spelling::PuzzleMisspellings>{};
         const std::string count = plural(database.puzzleCount(), "puzzle", "puzzles");
-        if (!reported && found.counts.repeats == 0 && misspelled.empty()) {
+        if (!reported && found.counts.repeats == 0 && found.counts.untypeable == 0 && misspelled.empty()) {
             out << shown(path) << ": OK, " << count << '\n';
             continue;
         }
@@ -48,9 +50,14 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
             out << shown(problemReport(path, problems)) << '\n';
         }
         for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-            if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {
-                out << "Puzzle " << i << " repeats the phrase of puzzle " << earlier << ": \""
+            const PuzzleProblems& puzzle = found.puzzles[static_cast<std::size_t>(i - 1)];
+            if (puzzle.sameAs != 0) {
+                out << "Puzzle " << i << " repeats the phrase of puzzle " << puzzle.sameAs << ": \""
                     << shown(phraseText(database.Puzzles(i))) << "\".\n";
+            }
+            if (!puzzle.untypeable.empty()) {
+                out << "Puzzle " << i << " has " << shown(cp1252::bytesToUtf8(untypeableWords(puzzle.untypeable)))
+                    << ".\n";
             }
         }
         spellingReport.write(misspelled, out);

@@ -113,7 +113,7 @@ TEST(Tool, EveryErrorLineNamesTheTool) {
 }
 
 TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
-    const std::string clean = DataFile("full-255-puzzles.pdb");
+    const std::string clean = DataFile("one-blank-puzzle.pdb");
     const std::string problems = DataFile("three-puzzles.pdb");
     const std::string rejected = DataFile("newer-format.pdb");
     const struct {

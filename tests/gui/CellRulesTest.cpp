@@ -1,6 +1,6 @@
 // A cell holds exactly one character of the board's alphabet whatever the user does: cutting and
 // deleting leave a space, and pasted or dropped text goes in as typed keys would. The category box
-// takes pastes whole, less the characters a database cannot hold. Each case is stored and read back.
+// takes pastes whole, less the characters a category cannot hold. Each case is stored and read back.
 
 #include "BoardTest.h"
 #include "ModalDialogs.h"
@@ -186,11 +186,12 @@ TEST_F(CellRulesTest, PastedAndDroppedTextGoesInAsTypedKeysFromTheCell) {
     EXPECT_EQ(row(1), "PASTED TEXT   ");
 }
 
-TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheDatabaseCannotHold) {
+TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheCategoryCannotHold) {
     QLineEdit* box = window.txtCategory();
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
-    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9mega 2"));
+    // No byte for the Omega; control characters, which no category holds.
+    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9me\tga 2\u0007\u0081"));
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2")); // digits and lower case as pasted
     EXPECT_EQ(action("mnuEditUndo")->text(), "U&ndo Paste");

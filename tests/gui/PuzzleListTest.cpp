@@ -3,9 +3,11 @@
 
 #include "BoardTest.h"
 #include "PdbFixture.h"
+#include "ProblemCases.h"
 
 #include "app/shell/EditorSettings.h"
 #include "app/puzzlelist/frmPuzzleList.h"
+#include "app/shell/TextBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,6 +154,33 @@ TEST_F(PuzzleListTest, FilterMatchesPhraseOrCategoryAsYouTypeAndTheBoxKeepsProbl
     }
     EXPECT_EQ(app.database().Puzzles, before);
     EXPECT_EQ(window.CurrentPuzzle(), 1);
+}
+
+// The list and quorbix-pdb check hold to one table of problems: each puzzle's problems in the list's
+// words, and the line that sums them up.
+TEST_F(PuzzleListTest, NamesTheProblemsOfTheSharedTable) {
+    app.spelling().usePlaces({{}, folder.path() / "words.txt"}); // no dictionary: no word is misspelled
+    for (const testing::ProblemCase& c : testing::kProblemCases) {
+        SCOPED_TRACE(c.name);
+        testing::PdbFixture fixture;
+        fixture.puzzles = c.puzzles;
+        const std::string file = folder.file(std::string(c.name) + ".pdb");
+        testing::WriteBytes(file, fixture.bytes());
+        window.databaseCommands().openFile(file);
+        backToTheBoard();
+        frmPuzzleList& list = openList();
+        QStringList expected;
+        for (const PuzzleProblems& problems : c.problems) {
+            expected << textFromBytes(problemWords(problems));
+        }
+        QStringList shown;
+        for (const QString& row : rowsShown(list)) {
+            shown << row.section(u'|', 3);
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(list.lblSummary()->text(), QString::fromStdString(c.summary));
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(PuzzleListTest, ColumnsSortAndNumberOrderIsTheDefault) {

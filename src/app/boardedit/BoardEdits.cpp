@@ -41,10 +41,10 @@ void replaceCategory(PuzzleDocument& document, const QString& category, const QS
     document.editBoard(stepName, [&category](Board& board) { board.category = bytesFromText(category); });
 }
 
-QString storableText(const QString& text) {
+QString categoryHeldText(const QString& text) {
     QString kept;
     for (const char32_t character : text.toStdU32String()) {
-        if (cp1252::fromUnicode(character)) {
+        if (const auto byte = cp1252::fromUnicode(character); byte && isCategoryCharacter(static_cast<char>(*byte))) {
             kept += QString::fromStdU32String(std::u32string(1, character));
         }
     }

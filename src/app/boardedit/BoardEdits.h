@@ -25,8 +25,9 @@ void blankCell(PuzzleDocument& document, std::int16_t cell, const QString& stepN
 
 // The category box's text replaced, as a paste, a cut or a dropped text leaves it.
 void replaceCategory(PuzzleDocument& document, const QString& category, const QString& stepName);
-// The text less the characters that the database's single-byte code page cannot hold.
-QString storableText(const QString& text);
+// The text less the characters that the category does not hold: those the database's single-byte
+// code page has no byte for, and control characters.
+QString categoryHeldText(const QString& text);
 
 // What a box's own editing left in it, announced before the box tells the rest of the program: a
 // cell's removal of its character (it keeps a space; anything else is taken out again), and typing

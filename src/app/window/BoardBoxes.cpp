@@ -306,7 +306,7 @@ bool CategoryBox::filterTyped(const QString& typed) {
 }
 
 void CategoryBox::paste(const QString& text, const QString& stepName) {
-    const QString kept = storableText(text);
+    const QString kept = categoryHeldText(text);
     if (!kept.isEmpty()) {
         replaceSelection(kept, stepName);
     }
