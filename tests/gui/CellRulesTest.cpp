@@ -206,6 +206,46 @@ TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheCategoryCannotHold) 
     EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcd"));
 }
 
+TEST_F(CellRulesTest, EditMenusCutCopyAndPasteActOnTheFocusedBoxByItsRules) {
+    const auto enabled = [this] {
+        return std::vector<bool>{action("mnuEditCut")->isEnabled(), action("mnuEditCopy")->isEnabled(),
+                                 action("mnuEditPaste")->isEnabled()};
+    };
+    QApplication::clipboard()->clear();
+    focusCell(16); // the H of HELLO
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false}));
+    action("mnuEditCopy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "H");
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+
+    focusCell(30);
+    QApplication::clipboard()->setText("hi 5!");
+    action("mnuEditPaste")->trigger(); // as typed from the cell: the digit is left out
+    EXPECT_EQ(row(2), "    HI !D     ");
+    expectCurrent(34);
+
+    focusCell(17);
+    action("mnuEditCut")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "E");
+    EXPECT_EQ(row(1), "    H LLO     ");
+    EXPECT_EQ(action("mnuEditUndo")->text(), "U&ndo Cut");
+
+    QLineEdit* box = window.txtCategory();
+    box->setFocus(Qt::OtherFocusReason);
+    box->setSelection(0, 5);
+    action("mnuEditCut")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Greet");
+    EXPECT_EQ(box->text(), "ing");
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9\t"));
+    action("mnuEditPaste")->trigger(); // whole, less what a category cannot hold
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9ing"));
+
+    // Nothing for them to act on outside the boxes.
+    window.hscPuzzle()->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(CellRulesTest, ContextMenusOfferOnlyCommandsThatKeepTheRules) {
     for (QLineEdit* box : {cell(16), window.txtCategory()}) {
         SCOPED_TRACE(box->objectName().toStdString());

@@ -134,7 +134,8 @@ TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUnd
         "mnuFileSave",   "mnuEditAdd",    "mnuEditDelete",   "mnuEditShiftUp",    "mnuEditShiftDown",
         "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",  "mnuEditCenter",
         "mnuEditRight",  "mnuEditClear",  "mnuEditTitle",    "mnuEditLayout",     "mnuFileSaveAs",
-        "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo"};
+        "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo",       "mnuEditNextPuzzle",
+        "mnuEditPreviousPuzzle"};
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(action("mnuEditUndo")->isEnabled()); // nothing done yet
     EXPECT_FALSE(action("mnuEditRedo")->isEnabled());

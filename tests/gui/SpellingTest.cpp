@@ -3,6 +3,7 @@
 // editor without dictionaries.
 
 #include "BoardTest.h"
+#include "ModalDialogs.h"
 #include "PdbFixture.h"
 #include "SpellingSupport.h"
 #include "app/spellcheck/SpellingMarks.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 namespace quorbix {
 namespace {
@@ -184,6 +186,31 @@ TEST_F(SpellingTest, OnlyAMarkedCellsMenuOffersSpelling) {
     QMenu unmarked;
     marks->addMenuEntries(unmarked, 1);
     EXPECT_TRUE(unmarked.actions().isEmpty());
+}
+
+// Shift+F10 and the Menu key open the menu below the cell, its first correction ready for Enter.
+TEST_F(SpellingTest, ContextMenuKeysOpenTheMenuAtTheCellWithCorrectionsFirst) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+        SCOPED_TRACE(::testing::Message() << "key " << key);
+        showRows({"THE QUIK    ", "              ", "              ", "            "});
+        focusCell(5);
+        QString chosen;
+        QPoint place;
+        testing::whenMenuShown("the cell's menu", [&](QMenu& menu) {
+            place = menu.geometry().topLeft();
+            ASSERT_NE(menu.activeAction(), nullptr);
+            chosen = menu.activeAction()->text();
+            EXPECT_EQ(menu.activeAction(), menu.actions().first());
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        press(key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(place, cell(5)->mapToGlobal(cell(5)->rect().bottomLeft()));
+        EXPECT_FALSE(chosen.isEmpty());
+        // The correction, laid out again as a chosen suggestion is.
+        EXPECT_EQ(window.readBoard().cells, std::get<Board>(layoutPhrase("THE " + chosen.toStdString())).cells);
+        EXPECT_EQ(marks->misspelledWords(), Words{}) << "corrected to " << chosen.toStdString();
+    }
 }
 
 TEST_F(SpellingTest, IgnoringAWordLastsForThatDatabase) {

@@ -36,4 +36,12 @@ void goToPuzzle(EditorApp& app) {
     document.showPuzzle(static_cast<std::int16_t>(number), false);
 }
 
+void stepPuzzle(EditorApp& app, int step) {
+    PuzzleDocument& document = app.document();
+    const int number = document.currentPuzzle() + step;
+    if (document.currentPuzzle() > 0 && number >= 1 && number <= document.puzzleCount()) {
+        document.showPuzzle(static_cast<std::int16_t>(number), false);
+    }
+}
+
 } // namespace quorbix

@@ -15,13 +15,14 @@ namespace quorbix {
 class EditorApp;
 class SpellingMarks;
 
-// What the boxes share: the program, the spelling marks that add to a cell's menu, the menu keys, and
-// the way the focus moves to another cell.
+// What the boxes share: the program, the spelling marks that add to a cell's menu, the menu keys, the
+// way the focus moves to another cell, and the way to the next (+1) or previous (-1) puzzle.
 struct BoardBoxContext {
     EditorApp& app;
     SpellingMarks* spelling = nullptr;
     std::function<bool(const QKeySequence&)> isMenuShortcut;
     std::function<void(std::int16_t cell)> focusCell;
+    std::function<void(int step)> stepPuzzle;
 };
 
 class BoardBox : public QLineEdit {
@@ -32,6 +33,10 @@ public:
 
     // The context menu: Cut, Copy, Paste, Delete and Select All, each through the box's rules.
     QMenu* contextMenu();
+
+    // The clipboard through the box's rules, for its context menu and the Edit menu alike.
+    void cutSelection();
+    void pasteClipboard();
 
 protected:
     bool event(QEvent* event) override;
@@ -49,9 +54,6 @@ protected:
     virtual void addMenuEntries(QMenu& /*menu*/) {}
 
     BoardBoxContext& m_context;
-
-private:
-    void cut();
 };
 
 class BoardCell : public BoardBox {

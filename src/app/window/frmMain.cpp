@@ -16,6 +16,8 @@
 #include "QuorbixVersion.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -92,7 +94,8 @@ template <typename Command> void onTriggered(QAction* action, QObject* context, 
 frmMain::frmMain(EditorApp& app)
     : m_app(app), m_databaseCommands(app),
       m_boxContext{app, nullptr, [this](const QKeySequence& keys) { return m_actions.hasShortcut(keys); },
-                   [this](std::int16_t cell) { txtLetterBoard(cell)->setFocus(Qt::OtherFocusReason); }} {
+                   [this](std::int16_t cell) { txtLetterBoard(cell)->setFocus(Qt::OtherFocusReason); },
+                   [this](int step) { stepPuzzle(m_app, step); }} {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed frame: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -109,7 +112,11 @@ frmMain::frmMain(EditorApp& app)
     loadForm();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The program's focus and clipboard outlive the menu items that follow them.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QApplication::clipboard(), nullptr, this, nullptr);
+}
 
 void frmMain::buildBoard() {
     auto* client = new QWidget(this);
@@ -136,6 +143,7 @@ void frmMain::buildBoard() {
             cell->setGeometry(twipsRect(kRowPlaces[row].left + kCellPitch * k, kRowPlaces[row].top,
                                         kCellWidth, kCellHeight));
             connect(cell, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
+            connect(cell, &QLineEdit::selectionChanged, this, &frmMain::updateClipboardCommands);
             m_cells[static_cast<std::size_t>(index)] = cell;
         }
     }
@@ -148,6 +156,7 @@ void frmMain::buildBoard() {
     m_category->setFont(windowsFont(QStringLiteral("Arial"), 14.25, true, true));
     m_category->setGeometry(twipsRect(1920, 3600, 4695, 495));
     connect(m_category, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
+    connect(m_category, &QLineEdit::selectionChanged, this, &frmMain::updateClipboardCommands);
     categoryHeading->setBuddy(m_category);
 
     m_puzzleNumber = makeLabel(*client, "lblPuzzleNumber", QString(), twipsRect(1920, 4320, 4695, 255));
@@ -236,6 +245,22 @@ void frmMain::connectCommands() {
     onTriggered(a.mnuEditLayout, this, [this](const QString& step) { layOutPhrase(m_app, step); });
     connect(a.mnuEditFind, &QAction::triggered, this, &frmMain::openPuzzleList);
     connect(a.mnuEditGoTo, &QAction::triggered, this, [this] { goToPuzzle(m_app); });
+    connect(a.mnuEditNextPuzzle, &QAction::triggered, this, [this] { stepPuzzle(m_app, 1); });
+    connect(a.mnuEditPreviousPuzzle, &QAction::triggered, this, [this] { stepPuzzle(m_app, -1); });
+
+    // The clipboard commands act on the box with the focus, through its rules.
+    const auto onFocusedBox = [this](void (*act)(BoardBox&)) {
+        return [this, act] {
+            if (auto* box = qobject_cast<BoardBox*>(focusWidget())) {
+                act(*box);
+            }
+        };
+    };
+    connect(a.mnuEditCut, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.cutSelection(); }));
+    connect(a.mnuEditCopy, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.copy(); }));
+    connect(a.mnuEditPaste, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.pasteClipboard(); }));
+    connect(qApp, &QApplication::focusChanged, this, &frmMain::updateClipboardCommands);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateClipboardCommands);
 
     connect(a.mnuHelpHelp, &QAction::triggered, this, [this] { showHelp(m_app); });
     connect(a.mnuHelpAboutEditor, &QAction::triggered, this, [this] { showAboutEditor(*this, m_app); });
@@ -267,6 +292,16 @@ void frmMain::setEditingEnabled(bool enabled) {
     for (QAction* command : m_actions.editingCommands()) {
         command->setEnabled(enabled);
     }
+    updateClipboardCommands();
+}
+
+void frmMain::updateClipboardCommands() {
+    const auto* box = qobject_cast<const BoardBox*>(focusWidget());
+    const bool inBox = box != nullptr && box->isEnabled();
+    const bool selected = inBox && box->hasSelectedText();
+    m_actions.mnuEditCut->setEnabled(selected);
+    m_actions.mnuEditCopy->setEnabled(selected);
+    m_actions.mnuEditPaste->setEnabled(inBox && !QApplication::clipboard()->text().isEmpty());
 }
 
 void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
@@ -333,6 +368,10 @@ void frmMain::puzzleShown(int number) {
         setEditingEnabled(true);
     }
     m_hscPuzzleTag = true;
+    // The focus stays where it was; a cell shows its new character highlighted.
+    if (auto* cell = qobject_cast<BoardCell*>(focusWidget())) {
+        cell->setSelection(0, 1);
+    }
 }
 
 void frmMain::hscPuzzleChange(int value) {

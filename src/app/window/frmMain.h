@@ -73,6 +73,8 @@ private:
     void followDocument();
     void loadForm();
     void setEditingEnabled(bool enabled);
+    // Cut and Copy while the focused box has a selection, Paste while it may take the clipboard's text.
+    void updateClipboardCommands();
     void hscPuzzleChange(int value);
     void puzzleShown(int number);
     // Writes the document's board into the boxes whose text differs.
