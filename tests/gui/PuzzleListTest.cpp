@@ -26,11 +26,6 @@
 #include <string>
 #include <vector>
 
-// Texts in failures as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace quorbix {
 namespace {
 

@@ -49,6 +49,8 @@ QMenu* addSpellingLanguageMenu(QMenu& edit, EditorSpelling& spelling) {
     QMenu* languages = edit.addMenu(Words::tr("&Spelling Language"));
     languages->setObjectName(QStringLiteral("mnuEditSpelling"));
     languages->menuAction()->setObjectName(QStringLiteral("mnuEditSpellingLanguage"));
+    languages->menuAction()->setToolTip(
+        Words::tr("The dictionary that checks the phrases on the board, and your own words"));
     languages->setToolTipsVisible(true);
     // Filled as it opens: a dictionary installed while the editor runs shows up.
     QObject::connect(languages, &QMenu::aboutToShow, languages,

@@ -138,11 +138,14 @@ void frmMain::buildBoard() {
         for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
             const auto index = static_cast<std::int16_t>(kBoardRows[row].firstCell + k);
             auto* cell = new BoardCell(index, m_boxContext, client);
+            // A screen reader reads the cell by its place, its letter as its value and its row as words.
+            cell->setAccessibleName(tr("Row %1, cell %2").arg(row + 1).arg(k + 1));
             cell->setAlignment(Qt::AlignCenter);
             cell->setFont(cellFont);
             cell->setGeometry(twipsRect(kRowPlaces[row].left + kCellPitch * k, kRowPlaces[row].top,
                                         kCellWidth, kCellHeight));
             connect(cell, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
+            connect(cell, &QLineEdit::textChanged, this, [this, row] { describeRow(row); });
             connect(cell, &QLineEdit::selectionChanged, this, &frmMain::updateClipboardCommands);
             m_cells[static_cast<std::size_t>(index)] = cell;
         }
@@ -152,6 +155,8 @@ void frmMain::buildBoard() {
     QLabel* categoryHeading =
         makeLabel(*client, "Label1", tr("&Category:"), twipsRect(1920, 3360, 4695, 255));
     m_category = new CategoryBox(m_boxContext, client);
+    m_category->setAccessibleName(tr("Category"));
+    m_category->setToolTip(tr("The puzzle's category, up to 15 characters typed"));
     m_category->setAlignment(Qt::AlignCenter);
     m_category->setFont(windowsFont(QStringLiteral("Arial"), 14.25, true, true));
     m_category->setGeometry(twipsRect(1920, 3600, 4695, 495));
@@ -174,6 +179,8 @@ void frmMain::buildBoard() {
     m_scrollBar->setPageStep(10);
     m_scrollBar->setTracking(false); // a dragged thumb shows its puzzle when it is let go
     m_scrollBar->setFocusPolicy(Qt::StrongFocus);
+    m_scrollBar->setToolTip(tr("The puzzle shown: Ctrl+PageDown and Ctrl+PageUp step to the next and the "
+                               "previous from anywhere on the board"));
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &frmMain::hscPuzzleChange);
 
     // Labels take no focus: their access keys hand it to cell 0 and to the category box.
@@ -277,7 +284,7 @@ void frmMain::followDocument() {
 
 void frmMain::loadForm() {
     setWindowTitle(tr("Quorbix Puzzle Editor %1").arg(QLatin1String(kVersion)));
-    m_puzzleNumber->setText(tr("Puzzle 0 of 0"));
+    showPuzzleNumber(0, 0);
     setEditingEnabled(false);
     ClearBoard();
     m_app.CenterForm(*this);
@@ -356,6 +363,27 @@ void frmMain::boxesChanged() {
     }
 }
 
+void frmMain::describeRow(std::size_t row) {
+    QString text;
+    for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
+        text += m_cells[static_cast<std::size_t>(kBoardRows[row].firstCell + k)]->text();
+    }
+    text = text.simplified();
+    const QString description = text.isEmpty() ? tr("blank row") : text;
+    for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
+        QLineEdit* cell = m_cells[static_cast<std::size_t>(kBoardRows[row].firstCell + k)];
+        if (cell->accessibleDescription() != description) {
+            cell->setAccessibleDescription(description);
+        }
+    }
+}
+
+void frmMain::showPuzzleNumber(int number, int count) {
+    const QString caption = tr("Puzzle %1 of %2").arg(number).arg(count);
+    m_puzzleNumber->setText(caption);
+    m_scrollBar->setAccessibleName(caption);
+}
+
 void frmMain::puzzleShown(int number) {
     // The range follows the count while the flag is down, so its move shows nothing on its own.
     m_hscPuzzleTag = false;
@@ -363,7 +391,7 @@ void frmMain::puzzleShown(int number) {
     m_scrollBar->setRange(1, document.puzzleCount());
     m_scrollBar->setValue(number);
     showDocumentBoard();
-    m_puzzleNumber->setText(tr("Puzzle %1 of %2").arg(number).arg(document.puzzleCount()));
+    showPuzzleNumber(number, document.puzzleCount());
     if (!m_scrollBar->isEnabled()) {
         setEditingEnabled(true);
     }

@@ -77,6 +77,10 @@ private:
     void updateClipboardCommands();
     void hscPuzzleChange(int value);
     void puzzleShown(int number);
+    // "Puzzle 3 of 14" under the board and as the scroll bar's name.
+    void showPuzzleNumber(int number, int count);
+    // The row's text, as a screen reader reads it with each of its cells.
+    void describeRow(std::size_t row);
     // Writes the document's board into the boxes whose text differs.
     void showDocumentBoard();
     // The boxes changed: the document's board follows, unless the window itself is writing them.
