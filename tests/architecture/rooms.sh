@@ -20,7 +20,7 @@ declare -A allowed=(
   [app/boardedit]="app/shell app/dialogs board database text"
   [app/files]="app/shell app/dialogs interchange board database text"
   [app/spellcheck]="app/shell app/dialogs spelling board database text"
-  [app/puzzlelist]="app/shell app/dialogs spelling board database text"
+  [app/puzzlelist]="app/shell app/dialogs spelling board database text monitors"
   [app/help]="app/shell app/dialogs"
   [app/window]="app/boardedit app/files app/spellcheck app/puzzlelist app/help app/shell app/dialogs render spelling board database text monitors"
 )

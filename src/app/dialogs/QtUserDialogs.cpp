@@ -53,6 +53,8 @@ void setUpMessageBox(QMessageBox& box, const QString& text, MsgBoxStyle boxStyle
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
+    // An address or a path in a message can be copied out of it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setIcon(iconOf(style));
     if ((style & kButtonsMask) == kYesNoButtons) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -4,6 +4,7 @@
 #include "app/files/DroppedFiles.h"
 #include "app/files/PuzzleTransfer.h"
 #include "app/help/HelpMenu.h"
+#include "app/help/frmGuide.h"
 #include "app/puzzlelist/GoToPuzzle.h"
 #include "app/puzzlelist/frmPuzzleList.h"
 #include "app/shell/AppLook.h"
@@ -270,6 +271,7 @@ void frmMain::connectCommands() {
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateClipboardCommands);
 
     connect(a.mnuHelpHelp, &QAction::triggered, this, [this] { showHelp(m_app); });
+    connect(a.mnuHelpGuide, &QAction::triggered, this, &frmMain::openGuide);
     connect(a.mnuHelpAboutEditor, &QAction::triggered, this, [this] { showAboutEditor(*this, m_app); });
     connect(a.mnuHelpAboutQuorbix, &QAction::triggered, this, [this] { showAboutQuorbix(*this, m_app); });
 }
@@ -434,6 +436,15 @@ void frmMain::openPuzzleList() {
         m_puzzleList = new frmPuzzleList(*this, m_app);
     }
     m_puzzleList->open();
+}
+
+void frmMain::openGuide() {
+    // Made on first use, then kept, so that it opens where it was read last.
+    if (m_guide == nullptr) {
+        m_guide = new frmGuide(*this);
+        m_app.CenterForm(*m_guide);
+    }
+    m_guide->open();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -20,6 +20,7 @@ class QScrollBar;
 namespace quorbix {
 
 class EditorApp;
+class frmGuide;
 class frmPuzzleList;
 struct BoardFocus;
 
@@ -88,6 +89,7 @@ private:
     void moveFocus(const BoardFocus& focus);
     void showCaption();
     void openPuzzleList();
+    void openGuide();
 
     EditorApp& m_app;
     DatabaseCommands m_databaseCommands;
@@ -98,6 +100,7 @@ private:
     QLabel* m_puzzleNumber = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     QPointer<frmPuzzleList> m_puzzleList;
+    QPointer<frmGuide> m_guide;
     bool m_hscPuzzleTag = true;
     bool m_writingBoxes = false;
 };
