@@ -29,6 +29,7 @@
 namespace quorbix {
 namespace {
 
+using testing::DialogCall;
 using testing::FixturePuzzle;
 
 // One puzzle of each kind of problem, and two without.
@@ -428,37 +429,41 @@ TEST_F(PuzzleListTest, AddDeleteTitleOpenAndNewRefreshIt) {
 }
 
 TEST_F(PuzzleListTest, GoToAsksForANumberAndShowsThatPuzzle) {
+    // Every answer but the last is no puzzle's number and is refused; the question then comes back
+    // with it, to be typed over. The last shows its puzzle, or cancels.
     const struct {
-        const char* answer;
+        std::vector<std::string> answers;
         int shown; // the puzzle on the board afterwards
-        const char* message;
     } cases[] = {
-        {"4", 4, nullptr},
-        {"", 4, nullptr}, // cancelled
-        {" 2 ", 2, nullptr},
-        {"0", 2, "There is no puzzle \"0\": the puzzles are numbered from 1 to 6."},
-        {"7", 2, "There is no puzzle \"7\": the puzzles are numbered from 1 to 6."},
-        {"3x", 2, "There is no puzzle \"3x\": the puzzles are numbered from 1 to 6."},
-        {"-1", 2, "There is no puzzle \"-1\": the puzzles are numbered from 1 to 6."},
+        {{"4"}, 4},
+        {{""}, 4}, // cancelled
+        {{" 2 "}, 2},
+        {{"0", "7", "3x", "-1", "5"}, 5},
+        {{"9", ""}, 5}, // cancelled after an error
     };
     focusCell(3);
     typeText("z");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(c.answers.front());
         const std::string before = std::to_string(window.CurrentPuzzle());
         dialogs.clearCalls();
-        dialogs.type(c.answer);
+        for (const std::string& answer : c.answers) {
+            dialogs.type(answer);
+        }
         press(Qt::Key_G, Qt::ControlModifier);
-        ASSERT_GE(dialogs.calls().size(), 1u);
-        EXPECT_EQ(dialogs.calls()[0].text, "Enter the number of the puzzle to show, from 1 to 6.");
-        EXPECT_EQ(dialogs.calls()[0].title, "Go To Puzzle");
-        EXPECT_EQ(dialogs.calls()[0].defaultText, before);
-        if (c.message != nullptr) {
-            ASSERT_EQ(dialogs.calls().size(), 2u);
-            EXPECT_EQ(dialogs.lastCall().text, c.message);
-            EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
-        } else {
-            EXPECT_EQ(dialogs.calls().size(), 1u);
+        ASSERT_EQ(dialogs.calls().size(), 2 * c.answers.size() - 1);
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            const DialogCall& asked = dialogs.calls()[2 * i];
+            EXPECT_EQ(asked.text, "Enter the number of the puzzle to show, from 1 to 6.");
+            EXPECT_EQ(asked.title, "Go To Puzzle");
+            // The puzzle shown first, then the refused answer as typed, to be put right.
+            EXPECT_EQ(asked.defaultText, i == 0 ? before : c.answers[i - 1]);
+            if (i + 1 < c.answers.size()) {
+                const DialogCall& told = dialogs.calls()[2 * i + 1];
+                EXPECT_EQ(told.text, "There is no puzzle \"" + c.answers[i] +
+                                         "\": the puzzles are numbered from 1 to 6.");
+                EXPECT_EQ(told.style, MsgBoxStyle::Exclamation);
+            }
         }
         EXPECT_EQ(window.CurrentPuzzle(), c.shown);
     }
