@@ -146,6 +146,13 @@ TEST(QtUserDialogsTest, FileDialogOffersTheFiltersAndTheRightKindOfChoice) {
     EXPECT_EQ(newFile.selectedNameFilter(), "All Files (*)");
     EXPECT_EQ(newFile.directory().absolutePath(), QString::fromStdString(folder.path().string()));
 
+    // Save As starts with the file's name in the name field, in its folder.
+    setup.InitialName = "puzzles.pdb";
+    QFileDialog namedFile;
+    setUpFileDialog(namedFile, setup);
+    EXPECT_EQ(namedFile.selectedFiles(), QStringList{QString::fromStdString(folder.file("puzzles.pdb"))});
+    setup.InitialName.clear();
+
     setup.MayNameNewFile = false;
     setup.FilterIndex = 1;
     QFileDialog existingFile;

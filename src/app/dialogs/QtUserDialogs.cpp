@@ -168,6 +168,9 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     if (!setup.InitialFolder.isEmpty()) {
         dialog.setDirectory(setup.InitialFolder);
     }
+    if (!setup.InitialName.isEmpty()) {
+        dialog.selectFile(setup.InitialName);
+    }
     if (setup.AddsFilterExtension) {
         // Follows the filter the user picks, so that a bare name takes the extension that filter shows.
         const auto suffixOf = [](const QString& nameFilter) {
