@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
     EXPECT_EQ(scroll->pageStep(), 10);
 
     const std::set<QString> alwaysAvailable = {
-        "mnuFileNew",  "mnuFileOpen",        "mnuFileExit",        "mnuEditSpellingLanguage",
+        "mnuFileNew",  "mnuFileOpen",        "mnuFileRecentDatabases", "mnuFileExit", "mnuEditSpellingLanguage",
         "mnuHelpHelp", "mnuHelpGuide",       "mnuHelpAboutEditor", "mnuHelpAboutQuorbix"};
     int commands = 0;
     for (const QAction* action : window.findChildren<QAction*>()) {
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 34);
+    EXPECT_EQ(commands, 35);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFile", "&File", ""},
         {"mnuFileNew", "&New Puzzle Database", "Ctrl+N"},
         {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
+        {"mnuFileRecentDatabases", "&Recent Databases", ""},
         {"mnuFileSep1", "-", ""},
         {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
         {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},

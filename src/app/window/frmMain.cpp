@@ -3,6 +3,7 @@
 #include "app/boardedit/BoardCommands.h"
 #include "app/files/DroppedFiles.h"
 #include "app/files/PuzzleTransfer.h"
+#include "app/files/RecentDatabases.h"
 #include "app/help/HelpMenu.h"
 #include "app/help/frmGuide.h"
 #include "app/puzzlelist/GoToPuzzle.h"
@@ -105,6 +106,7 @@ frmMain::frmMain(EditorApp& app)
     setAcceptDrops(true);
     m_actions = buildMainMenu(*this);
     buildBoard();
+    addRecentDatabasesMenu(*m_actions.mnuFile, *m_actions.mnuFileOpen, app, m_databaseCommands);
     addSpellingLanguageMenu(*m_actions.mnuEdit, app.spelling());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
