@@ -19,6 +19,13 @@ std::string Trimmed(const std::string& line) {
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The word of a line of the file as Windows-1252 bytes; empty for a blank line or one no board holds.
+std::string lineWord(const std::string& line) {
+    const auto bytes = cp1252::utf8ToBytesExactly(Trimmed(line));
+    const auto* word = std::get_if<std::string>(&bytes);
+    return word != nullptr ? *word : std::string();
+}
+
 } // namespace
 
 std::filesystem::path editorDataFolder(const Environment& environment) {
@@ -44,14 +51,14 @@ std::filesystem::path personalWordListPath() {
     });
 }
 
+
 std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
     std::vector<std::string> words;
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        const auto bytes = cp1252::utf8ToBytesExactly(Trimmed(line));
-        if (const auto* word = std::get_if<std::string>(&bytes); word && !word->empty()) {
-            words.push_back(*word);
+        if (std::string word = lineWord(line); !word.empty()) {
+            words.push_back(std::move(word));
         }
     }
     return words;
@@ -75,6 +82,47 @@ bool addPersonalWord(const std::filesystem::path& file, std::string_view word, s
     out.flush();
     if (!out) {
         error = "The word list " + file.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool removePersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return true;
+    }
+    const std::string unwanted = cp1252::toUpper(word);
+    std::string kept;
+    std::string line;
+    bool removed = false;
+    while (std::getline(in, line)) {
+        if (cp1252::toUpper(lineWord(line)) == unwanted) {
+            removed = true;
+            continue;
+        }
+        kept += line + (in.eof() ? "" : "\n"); // a last line without its end stays so
+    }
+    in.close();
+    if (!removed) {
+        return true;
+    }
+    // A new file beside the old one, put in its place only once it is whole.
+    std::filesystem::path written = file;
+    written += ".new";
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    out << kept;
+    out.flush();
+    const bool whole = static_cast<bool>(out);
+    out.close();
+    std::error_code failure;
+    if (whole) {
+        std::filesystem::rename(written, file, failure);
+    }
+    if (!whole || failure) {
+        error = "The word list " + file.string() + " cannot be written: " +
+                (whole ? failure.message() : std::string(std::strerror(errno)));
+        std::filesystem::remove(written, failure);
         return false;
     }
     return true;

@@ -193,7 +193,7 @@ protected:
 };
 
 TEST_F(RecentDatabasesTest, ListsTheLastEightOpenedOrSavedAndOpensOne) {
-    EXPECT_EQ(shown(), (std::vector<std::pair<QString, QString>>{{"No Recent Databases", "(off)"}}));
+    EXPECT_EQ(shown(), (std::vector<std::pair<QString, QString>>{{"&No Recent Databases", "(off)"}}));
 
     const std::string three = copyFixture("three-puzzles.pdb");
     const std::string reordered = copyFixture("three-puzzles-reordered.pdb");

@@ -6,6 +6,7 @@
 #include "ModalDialogs.h"
 #include "PdbFixture.h"
 #include "SpellingSupport.h"
+#include "app/spellcheck/PersonalWordListDialog.h"
 #include "app/spellcheck/SpellingMarks.h"
 #include "app/puzzlelist/frmPuzzleList.h"
 #include "board/BoardLayout.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -290,6 +292,40 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
     EXPECT_TRUE(later.accepts("QUIK", "elsewhere.pdb"));
 }
 
+// A word added by mistake comes out of the personal word list again, and is marked again.
+TEST_F(SpellingTest, AWordAddedByMistakeIsRemovedFromThePersonalWordList) {
+    showRows({"THE QUIK ZOR", "              ", "              ", "            "});
+    choose(5, QStringLiteral("Add to Dictionary"));
+    choose(10, QStringLiteral("Add to Dictionary"));
+    ASSERT_EQ(marks->misspelledWords(), Words{});
+
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
+    emit menu->aboutToShow();
+    QStringList listed;
+    testing::whenModalShown<PersonalWordListDialog>("the word list", [&listed](PersonalWordListDialog& dialog) {
+        const auto words = [&dialog] {
+            QStringList shown;
+            for (int i = 0; i < dialog.lstWords()->count(); ++i) {
+                shown << dialog.lstWords()->item(i)->text();
+            }
+            return shown;
+        };
+        listed = words();
+        dialog.lstWords()->setFocus();
+        dialog.lstWords()->setCurrentRow(0);
+        QTest::keyClick(dialog.lstWords(), Qt::Key_Delete);
+        EXPECT_EQ(words(), QStringList{"zor"});
+        EXPECT_EQ(dialog.lstWords()->currentRow(), 0); // the next word, ready to go too
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    window.findChild<QAction*>(QStringLiteral("spellingWordList"))->trigger();
+
+    EXPECT_EQ(listed, (QStringList{"quik", "zor"}));
+    EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
+    EXPECT_EQ(spelling::readPersonalWords(folder.path() / "words.txt"), std::vector<std::string>{"zor"});
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
 TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     // en_US of the system beside a tiny dictionary of one word.
     const auto english = testing::EnglishDictionary();
@@ -311,7 +347,7 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     for (const QAction* action : menu->actions()) {
         listed << action->text() + (action->isChecked() ? "*" : "");
     }
-    EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX"}));
+    EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX", "", "&Personal Word List..."}));
 
     window.findChild<QAction*>(QStringLiteral("spellingLanguage_xx_XX"))->trigger();
     EXPECT_EQ(app.spelling().language(), "xx_XX");
@@ -335,7 +371,8 @@ TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
 
     auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
     emit menu->aboutToShow();
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 3); // then the personal word list, after a separator
+    EXPECT_EQ(menu->actions().last()->objectName(), "spellingWordList");
     const QAction* none = menu->actions().first();
     EXPECT_EQ(none->text(), "&No Dictionary Installed: Spelling Is Off");
     EXPECT_FALSE(none->isEnabled());

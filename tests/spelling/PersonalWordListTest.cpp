@@ -70,6 +70,32 @@ TEST(PersonalWordList, ReadsAWordListWrittenByHand) {
     EXPECT_EQ(readPersonalWords(file), (std::vector<std::string>{"Zyx", "qwip", "last", "next"}));
 }
 
+TEST(PersonalWordList, AWordIsTakenOutWhateverItsCaseAndTheRestStaysAsWritten) {
+    TempFolder folder;
+    const auto file = folder.path() / "words.txt";
+    std::string error;
+    EXPECT_TRUE(removePersonalWord(file, "QUIK", error)) << "no file: nothing to take out";
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    std::ofstream(file, std::ios::binary) << "Zyx\r\n\n  quik \nQUIK\ncaf\xC3\xA9\nlast";
+    ASSERT_TRUE(removePersonalWord(file, "Quik", error)) << error;
+    const auto read = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(), "Zyx\r\n\ncaf\xC3\xA9\nlast");
+    ASSERT_TRUE(removePersonalWord(file, "CAF\xC9", error)) << error; // Windows-1252 bytes
+    ASSERT_TRUE(removePersonalWord(file, "last", error)) << error;
+    EXPECT_EQ(read(), "Zyx\r\n\n");
+    EXPECT_EQ(readPersonalWords(file), std::vector<std::string>{"Zyx"});
+
+    // A word list that cannot be replaced stays as it was, and says why.
+    std::filesystem::create_directory(folder.path() / "words.txt.new");
+    EXPECT_FALSE(removePersonalWord(file, "zyx", error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_EQ(read(), "Zyx\r\n\n");
+}
+
 TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {
     TempFolder folder;
     const auto blocker = folder.path() / "a file";

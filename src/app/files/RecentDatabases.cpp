@@ -31,7 +31,7 @@ void fillMenu(QMenu& menu, EditorApp& app, DatabaseCommands& commands) {
     menu.clear();
     const QStringList files = app.settings().recentDatabases();
     if (files.isEmpty()) {
-        QAction* none = menu.addAction(Words::tr("No Recent Databases"));
+        QAction* none = menu.addAction(Words::tr("&No Recent Databases"));
         none->setObjectName(QStringLiteral("recentDatabaseNone"));
         none->setEnabled(false);
         return;

@@ -127,6 +127,19 @@ bool EditorSpelling::addToDictionary(std::string_view word, std::string& error) 
     return true;
 }
 
+std::vector<std::string> EditorSpelling::personalWords() const {
+    return spelling::readPersonalWords(m_places.personalWordList);
+}
+
+bool EditorSpelling::removeFromDictionary(std::string_view word, std::string& error) {
+    if (!spelling::removePersonalWord(m_places.personalWordList, word, error)) {
+        return false;
+    }
+    m_personal.erase(cp1252::toUpper(word));
+    emit changed();
+    return true;
+}
+
 void EditorSpelling::ignoreInDatabase(std::string_view word, const std::string& databasePath) {
     m_ignored[databasePath].insert(cp1252::toUpper(word));
     emit changed();

@@ -107,7 +107,7 @@ frmMain::frmMain(EditorApp& app)
     m_actions = buildMainMenu(*this);
     buildBoard();
     addRecentDatabasesMenu(*m_actions.mnuFile, *m_actions.mnuFileOpen, app, m_databaseCommands);
-    addSpellingLanguageMenu(*m_actions.mnuEdit, app.spelling());
+    addSpellingLanguageMenu(*m_actions.mnuEdit, app);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     connectCommands();
