@@ -246,6 +246,25 @@ TEST_F(CellRulesTest, EditMenusCutCopyAndPasteActOnTheFocusedBoxByItsRules) {
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
 }
 
+// Alt+E takes the focus to the menu bar for a moment; Cut still sees the box's selection and cuts it.
+TEST_F(CellRulesTest, EditMenuOpenedFromTheKeyboardCutsTheBoxsSelection) {
+    QLineEdit* box = window.txtCategory();
+    box->setFocus(Qt::OtherFocusReason);
+    box->setSelection(0, 5);
+    bool cutOffered = false;
+    whenMenuShown("the Edit menu", [this, &cutOffered](QMenu& menu) {
+        cutOffered = action("mnuEditCut")->isEnabled() && action("mnuEditCopy")->isEnabled();
+        menu.setActiveAction(action("mnuEditCut"));
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(cutOffered);
+    EXPECT_EQ(box->text(), "ing");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Greet");
+    EXPECT_EQ(QApplication::focusWidget(), box) << focusName();
+}
+
 TEST_F(CellRulesTest, ContextMenusOfferOnlyCommandsThatKeepTheRules) {
     for (QLineEdit* box : {cell(16), window.txtCategory()}) {
         SCOPED_TRACE(box->objectName().toStdString());

@@ -53,8 +53,6 @@ void setUpMessageBox(QMessageBox& box, const QString& text, MsgBoxStyle boxStyle
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
-    // An address or a path in a message can be copied out of it.
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setIcon(iconOf(style));
     if ((style & kButtonsMask) == kYesNoButtons) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -64,6 +62,15 @@ void setUpMessageBox(QMessageBox& box, const QString& text, MsgBoxStyle boxStyle
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+    }
+    // An address or a path in a message can be copied out of it: selected with the mouse, or with
+    // the keyboard once Tab has gone from the default button on to the text.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            label->setFocusPolicy(Qt::StrongFocus);
+            QWidget::setTabOrder(box.defaultButton(), label);
+        }
     }
 }
 

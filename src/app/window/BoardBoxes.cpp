@@ -101,6 +101,24 @@ bool BoardBox::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void BoardBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::MenuBarFocusReason && m_visitSelection) {
+        setSelection(m_visitSelection->first, m_visitSelection->second);
+    }
+    m_visitSelection.reset();
+}
+
+void BoardBox::focusOutEvent(QFocusEvent* event) {
+    // Alt takes the focus to the menu bar only for a visit: the selection is kept for Edit > Cut and
+    // Copy, as it stays when the menus are opened with the mouse.
+    m_visitSelection.reset();
+    if (event->reason() == Qt::MenuBarFocusReason && hasSelectedText()) {
+        m_visitSelection.emplace(selectionStart(), selectionLength());
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
 void BoardBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         pasteClipboard();
@@ -230,7 +248,7 @@ BoardCell::BoardCell(std::int16_t index, BoardBoxContext& context, QWidget* pare
 }
 
 void BoardCell::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    BoardBox::focusInEvent(event);
     setSelection(0, 1);
     m_context.app.document().noteFocus(BoardFocus{m_index, false});
 }
@@ -304,15 +322,16 @@ CategoryBox::CategoryBox(BoardBoxContext& context, QWidget* parent) : BoardBox(c
 }
 
 void CategoryBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    BoardBox::focusInEvent(event);
     PuzzleDocument& document = m_context.app.document();
     document.noteFocus(BoardFocus{document.currentCell(), true});
 }
 
 void CategoryBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    BoardBox::focusOutEvent(event);
     // A menu or another window takes the focus only for a while; the author is still in the box.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
+        event->reason() != Qt::MenuBarFocusReason) {
         PuzzleDocument& document = m_context.app.document();
         document.noteFocus(BoardFocus{document.currentCell(), false});
     }

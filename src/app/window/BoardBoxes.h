@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QMenu;
 
@@ -37,9 +39,14 @@ public:
     // The clipboard through the box's rules, for its context menu and the Edit menu alike.
     void cutSelection();
     void pasteClipboard();
+    // Whether Cut and Copy have something to act on: the selection, also while Alt has taken the
+    // focus to the menu bar, which a line edit takes for leaving it.
+    bool hasSelectionToCopy() const { return hasSelectedText() || m_visitSelection.has_value(); }
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -54,6 +61,10 @@ protected:
     virtual void addMenuEntries(QMenu& /*menu*/) {}
 
     BoardBoxContext& m_context;
+
+private:
+    // The selection (start, length) while the focus visits the menu bar, given back on return.
+    std::optional<std::pair<int, int>> m_visitSelection;
 };
 
 class BoardCell : public BoardBox {

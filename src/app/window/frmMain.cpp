@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -261,8 +262,8 @@ void frmMain::connectCommands() {
     // The clipboard commands act on the box with the focus, through its rules.
     const auto onFocusedBox = [this](void (*act)(BoardBox&)) {
         return [this, act] {
-            if (auto* box = qobject_cast<BoardBox*>(focusWidget())) {
-                act(*box);
+            if (m_clipboardBox != nullptr) {
+                act(*m_clipboardBox);
             }
         };
     };
@@ -307,9 +308,15 @@ void frmMain::setEditingEnabled(bool enabled) {
 }
 
 void frmMain::updateClipboardCommands() {
-    const auto* box = qobject_cast<const BoardBox*>(focusWidget());
+    // The menu bar, reached with Alt, has the focus only while the author chooses from it.
+    if (auto* box = qobject_cast<BoardBox*>(focusWidget())) {
+        m_clipboardBox = box;
+    } else if (focusWidget() != menuBar()) {
+        m_clipboardBox = nullptr;
+    }
+    const BoardBox* box = m_clipboardBox;
     const bool inBox = box != nullptr && box->isEnabled();
-    const bool selected = inBox && box->hasSelectedText();
+    const bool selected = inBox && box->hasSelectionToCopy();
     m_actions.mnuEditCut->setEnabled(selected);
     m_actions.mnuEditCopy->setEnabled(selected);
     m_actions.mnuEditPaste->setEnabled(inBox && !QApplication::clipboard()->text().isEmpty());

@@ -101,6 +101,9 @@ private:
     QScrollBar* m_scrollBar = nullptr;
     QPointer<frmPuzzleList> m_puzzleList;
     QPointer<frmGuide> m_guide;
+    // The box that Edit > Cut, Copy and Paste act on: the one with the focus, also while Alt has
+    // taken it to the menu bar.
+    QPointer<BoardBox> m_clipboardBox;
     bool m_hscPuzzleTag = true;
     bool m_writingBoxes = false;
 };
