@@ -49,7 +49,9 @@ frmGuide::frmGuide(QWidget& mainWindow) : QWidget(&mainWindow, Qt::Window) {
     m_find->installEventFilter(this);
     connect(next, &QPushButton::clicked, this, [this] { findText(false); });
     connect(previous, &QPushButton::clicked, this, [this] { findText(true); });
-    connect(m_find, &QLineEdit::textEdited, m_found, &QLabel::clear);
+    // Its line shows only while it has something to say.
+    m_found->hide();
+    connect(m_find, &QLineEdit::textEdited, m_found, &QLabel::hide);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     new QShortcut(QKeySequence::Find, this, this, [this] {
         m_find->setFocus(Qt::ShortcutFocusReason);
@@ -83,7 +85,7 @@ void frmGuide::findText(bool backwards) {
     }
     const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     if (m_guide->find(wanted, flags)) {
-        m_found->clear();
+        say({});
         return;
     }
     // Round the end: from the other end of the guide.
@@ -92,11 +94,16 @@ void frmGuide::findText(bool backwards) {
     fromEnd.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
     m_guide->setTextCursor(fromEnd);
     if (m_guide->find(wanted, flags)) {
-        m_found->setText(backwards ? tr("Went on from the end.") : tr("Went on from the start."));
+        say(backwards ? tr("Went on from the end.") : tr("Went on from the start."));
         return;
     }
     m_guide->setTextCursor(kept);
-    m_found->setText(tr("\"%1\" is not in the guide.").arg(wanted));
+    say(tr("\"%1\" is not in the guide.").arg(wanted));
+}
+
+void frmGuide::say(const QString& words) {
+    m_found->setText(words);
+    m_found->setVisible(!words.isEmpty());
 }
 
 } // namespace quorbix

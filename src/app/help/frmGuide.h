@@ -30,6 +30,8 @@ protected:
 private:
     // Finds the find field's text from the selection on, forwards or back, round the end.
     void findText(bool backwards);
+    // What became of a search, under the find field; nothing when it simply found the next match.
+    void say(const QString& words);
 
     QLineEdit* m_find = nullptr;
     QTextBrowser* m_guide = nullptr;
