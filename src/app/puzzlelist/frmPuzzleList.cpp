@@ -43,7 +43,9 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
     m_filter->setPlaceholderText(tr("Phrase or category"));
     m_filter->setClearButtonEnabled(true);
     findLabel->setBuddy(m_filter);
-    m_onlyProblems = new QCheckBox(tr("Only puzzles with &problems"), this);
+    // Short, so that the list fits beside a centred board on a small or magnified screen.
+    m_onlyProblems = new QCheckBox(tr("&Problems only"), this);
+    m_onlyProblems->setToolTip(tr("Shows only the puzzles that have problems"));
     m_onlyProblems->setObjectName(QStringLiteral("chkOnlyProblems"));
     m_filterKey = QKeySequence::mnemonic(findLabel->text())[0];
     m_onlyProblemsKey = QKeySequence::mnemonic(m_onlyProblems->text())[0];
