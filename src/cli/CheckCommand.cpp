@@ -56,8 +56,8 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
                     << shown(phraseText(database.Puzzles(i))) << "\".\n";
             }
             if (!puzzle.untypeable.empty()) {
-                out << "Puzzle " << i << " has " << shown(cp1252::bytesToUtf8(untypeableWords(puzzle.untypeable)))
-                    << ".\n";
+                out << "Puzzle " << i << " has "
+                    << shown(cp1252::bytesToUtf8(untypeableWords(puzzle.untypeable))) << ".\n";
             }
         }
         spellingReport.write(misspelled, out);

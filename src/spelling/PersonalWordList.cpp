@@ -51,7 +51,6 @@ std::filesystem::path personalWordListPath() {
     });
 }
 
-
 std::vector<std::string> readPersonalWords(const std::filesystem::path& file) {
     std::vector<std::string> words;
     std::ifstream in(file);
@@ -120,8 +119,8 @@ bool removePersonalWord(const std::filesystem::path& file, std::string_view word
         std::filesystem::rename(written, file, failure);
     }
     if (!whole || failure) {
-        error = "The word list " + file.string() + " cannot be written: " +
-                (whole ? failure.message() : std::string(std::strerror(errno)));
+        error = "The word list " + file.string() +
+                " cannot be written: " + (whole ? failure.message() : std::string(std::strerror(errno)));
         std::filesystem::remove(written, failure);
         return false;
     }

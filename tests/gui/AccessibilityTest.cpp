@@ -31,8 +31,8 @@ TEST_F(AccessibilityTest, CellsAreNamedByRowAndCellWithTheirLetterAndTheirRowsWo
         QString value;
         QString description;
     } cases[] = {
-        {0, "Row 1, cell 1", " ", "blank row"},  {16, "Row 2, cell 5", "H", "HELLO"},
-        {25, "Row 2, cell 14", " ", "HELLO"},    {30, "Row 3, cell 5", "W", "WORLD"},
+        {0, "Row 1, cell 1", " ", "blank row"},   {16, "Row 2, cell 5", "H", "HELLO"},
+        {25, "Row 2, cell 14", " ", "HELLO"},     {30, "Row 3, cell 5", "W", "WORLD"},
         {51, "Row 4, cell 12", " ", "blank row"},
     };
     for (const auto& c : cases) {
@@ -59,7 +59,8 @@ TEST_F(AccessibilityTest, CategoryScrollBarAndPuzzleNumberHaveNames) {
 
     window.hscPuzzle()->setValue(3);
     EXPECT_EQ(said(window.hscPuzzle(), QAccessible::Name), "Puzzle 3 of 3");
-    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(window.hscPuzzle())->valueInterface();
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(window.hscPuzzle())->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), 3);
     EXPECT_EQ(said(window.lblPuzzleNumber(), QAccessible::Name), "Puzzle 3 of 3");

@@ -81,7 +81,8 @@ TEST_F(BoardKeysTest, ArrowKeysWithAModifierHeldMoveNothing) {
 }
 
 TEST_F(BoardKeysTest, PuzzleKeysStepThroughThePuzzlesAndTheFocusStaysInItsCell) {
-    const QString shown[] = {{}, "    HELLQ     ", "  SAT ON THE  ", "              "}; // row 2 of each puzzle
+    const QString shown[] = {
+        {}, "    HELLQ     ", "  SAT ON THE  ", "              "}; // row 2 of each puzzle
     focusCell(20);
     typeText("q"); // stored before the next puzzle shows
     struct Step {
@@ -121,8 +122,8 @@ TEST_F(BoardKeysTest, HomeAndEndGoToTheEndsOfTheFocusedRow) {
         Qt::Key key;
         int to;
     } cases[] = {
-        {30, Qt::Key_Home, 26}, {30, Qt::Key_End, 39}, {26, Qt::Key_Home, 26}, {39, Qt::Key_End, 39},
-        {5, Qt::Key_End, 11},   {45, Qt::Key_Home, 40}, {12, Qt::Key_End, 25}, {25, Qt::Key_Home, 12},
+        {30, Qt::Key_Home, 26}, {30, Qt::Key_End, 39},  {26, Qt::Key_Home, 26}, {39, Qt::Key_End, 39},
+        {5, Qt::Key_End, 11},   {45, Qt::Key_Home, 40}, {12, Qt::Key_End, 25},  {25, Qt::Key_Home, 12},
     };
     const Board board = window.readBoard();
     for (const auto& c : cases) {

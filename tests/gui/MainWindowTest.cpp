@@ -58,9 +58,15 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
     EXPECT_EQ(scroll->singleStep(), 1);
     EXPECT_EQ(scroll->pageStep(), 10);
 
-    const std::set<QString> alwaysAvailable = {
-        "mnuFileNew",  "mnuFileOpen",        "mnuFileRecentDatabases", "mnuFileExit", "mnuEditSpellingLanguage",
-        "mnuHelpHelp", "mnuHelpGuide",       "mnuHelpAboutEditor", "mnuHelpAboutQuorbix"};
+    const std::set<QString> alwaysAvailable = {"mnuFileNew",
+                                               "mnuFileOpen",
+                                               "mnuFileRecentDatabases",
+                                               "mnuFileExit",
+                                               "mnuEditSpellingLanguage",
+                                               "mnuHelpHelp",
+                                               "mnuHelpGuide",
+                                               "mnuHelpAboutEditor",
+                                               "mnuHelpAboutQuorbix"};
     int commands = 0;
     for (const QAction* action : window.findChildren<QAction*>()) {
         if (action->objectName().startsWith("mnu") && !action->isSeparator()) {

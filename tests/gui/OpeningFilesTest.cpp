@@ -1,15 +1,15 @@
 // The other ways of naming a database to open: the command line and a file dropped on the window.
 // Both open as the Open command does once its dialog has given a path.
 
+#include "WindowTest.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/EditorSettings.h"
 #include "database/DatabaseFiles.h"
-#include "WindowTest.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QDir>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -197,15 +197,16 @@ TEST_F(RecentDatabasesTest, ListsTheLastEightOpenedOrSavedAndOpensOne) {
 
     const std::string three = copyFixture("three-puzzles.pdb");
     const std::string reordered = copyFixture("three-puzzles-reordered.pdb");
-    window.databaseCommands().openFile(three);      // Open, the command line and a drop come here
+    window.databaseCommands().openFile(three);     // Open, the command line and a drop come here
     window.databaseCommands().openFile(reordered); // saves three-puzzles.pdb first
     const std::string copy = folder.file("copy.pdb");
     dialogs.choose(copy);
     action("mnuFileSaveAs")->trigger();
     dialogs.clearCalls();
-    EXPECT_EQ(shown(), (std::vector<std::pair<QString, QString>>{{"&1 copy.pdb", q(copy)},
-                                                                 {"&2 three-puzzles-reordered.pdb", q(reordered)},
-                                                                 {"&3 three-puzzles.pdb", q(three)}}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::pair<QString, QString>>{{"&1 copy.pdb", q(copy)},
+                                                        {"&2 three-puzzles-reordered.pdb", q(reordered)},
+                                                        {"&3 three-puzzles.pdb", q(three)}}));
 
     // Chosen, one opens as Open does, the database open so far saved first, and heads the list.
     choose(3);
@@ -217,9 +218,10 @@ TEST_F(RecentDatabasesTest, ListsTheLastEightOpenedOrSavedAndOpensOne) {
     dialogs.clearCalls();
     choose(3);
     ASSERT_EQ(dialogs.calls().size(), 1u);
-    EXPECT_EQ(dialogs.lastCall().text, "The puzzle database \"" + reordered +
-                                           "\" is no longer there, so it has been taken off the list of recent "
-                                           "databases.");
+    EXPECT_EQ(dialogs.lastCall().text,
+              "The puzzle database \"" + reordered +
+                  "\" is no longer there, so it has been taken off the list of recent "
+                  "databases.");
     EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Information);
     EXPECT_EQ(app.database().DatabasePath, three);
     EXPECT_EQ(app.settings().recentDatabases(), (QStringList{q(three), q(copy)}));

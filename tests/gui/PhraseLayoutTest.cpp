@@ -130,12 +130,13 @@ TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUnd
     openFixture("three-puzzles.pdb");
 
     // The thirteen the editor always had, in their order, then those added since.
-    const std::vector<QString> expected = {
-        "mnuFileSave",   "mnuEditAdd",    "mnuEditDelete",   "mnuEditShiftUp",    "mnuEditShiftDown",
-        "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",  "mnuEditCenter",
-        "mnuEditRight",  "mnuEditClear",  "mnuEditTitle",    "mnuEditLayout",     "mnuFileSaveAs",
-        "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo",       "mnuEditNextPuzzle",
-        "mnuEditPreviousPuzzle"};
+    const std::vector<QString> expected = {"mnuFileSave",       "mnuEditAdd",        "mnuEditDelete",
+                                           "mnuEditShiftUp",    "mnuEditShiftDown",  "mnuEditLineLeft",
+                                           "mnuEditLineCenter", "mnuEditLineRight",  "mnuEditLeft",
+                                           "mnuEditCenter",     "mnuEditRight",      "mnuEditClear",
+                                           "mnuEditTitle",      "mnuEditLayout",     "mnuFileSaveAs",
+                                           "mnuFileImport",     "mnuFileExport",     "mnuEditFind",
+                                           "mnuEditGoTo",       "mnuEditNextPuzzle", "mnuEditPreviousPuzzle"};
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(action("mnuEditUndo")->isEnabled()); // nothing done yet
     EXPECT_FALSE(action("mnuEditRedo")->isEnabled());

@@ -93,28 +93,32 @@ TEST_F(PrimaryMonitorTest, ThePuzzleListOpensBesideTheBoardOnTheBoardsMonitor) {
         action("mnuEditFind")->trigger();
         auto* list = window.findChild<frmPuzzleList*>();
         // Framed, and placed again with its own frame known, where a window manager frames it.
-        const bool framed = list != nullptr && QTest::qWaitFor([list] {
-            return list->isVisible() && list->frameGeometry() != list->geometry();
-        }, 2000);
+        const bool framed =
+            list != nullptr &&
+            QTest::qWaitFor([list] { return list->isVisible() && list->frameGeometry() != list->geometry(); },
+                            2000);
         QTest::qWait(200);
         return framed ? list : nullptr;
     };
     for (QScreen* screen : QGuiApplication::screens()) {
         for (const bool boardAtLeft : {true, false}) {
-            SCOPED_TRACE(screen->name().toStdString() + (boardAtLeft ? ", board at the left" : ", board at the right"));
+            SCOPED_TRACE(screen->name().toStdString() +
+                         (boardAtLeft ? ", board at the left" : ", board at the right"));
             const QRect area = screen->availableGeometry();
             const QPoint corner(boardAtLeft ? area.left() : area.right() - window.frameGeometry().width() + 1,
                                 area.top());
             window.move(corner);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return window.frameGeometry().topLeft() == corner && window.screen() == screen; }, 2000))
+                [&] { return window.frameGeometry().topLeft() == corner && window.screen() == screen; },
+                2000))
                 << where(window);
             frmPuzzleList* list = listShown();
             ASSERT_NE(list, nullptr) << "the list never showed with a frame";
             const QRect placed = list->frameGeometry();
             EXPECT_EQ(list->screen(), screen) << where(*list);
             EXPECT_TRUE(area.contains(placed)) << where(*list);
-            EXPECT_FALSE(placed.intersects(window.frameGeometry())) << where(*list) << "; board " << where(window);
+            EXPECT_FALSE(placed.intersects(window.frameGeometry()))
+                << where(*list) << "; board " << where(window);
             EXPECT_EQ(placed.left() > window.frameGeometry().right(), boardAtLeft) << where(*list);
 
             // The author moves it down a little; it opens there again.
@@ -127,7 +131,8 @@ TEST_F(PrimaryMonitorTest, ThePuzzleListOpensBesideTheBoardOnTheBoardsMonitor) {
             EXPECT_EQ(list->frameGeometry().topLeft(), put) << where(*list);
             // Moved over the board, it opens beside it again.
             list->move(window.frameGeometry().center());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return list->frameGeometry().topLeft() == window.frameGeometry().center(); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return list->frameGeometry().topLeft() == window.frameGeometry().center(); }, 2000));
             list->close();
             list = listShown();
             ASSERT_NE(list, nullptr);

@@ -5,9 +5,9 @@
 #include "PdbFixture.h"
 #include "ProblemCases.h"
 
-#include "app/shell/EditorSettings.h"
 #include "app/puzzlelist/ListPlacement.h"
 #include "app/puzzlelist/frmPuzzleList.h"
+#include "app/shell/EditorSettings.h"
 #include "app/shell/TextBytes.h"
 
 #include <QAction>
@@ -196,7 +196,8 @@ TEST(PuzzleListPlace, BesideTheBoardInsideTheWorkArea) {
         {"top kept inside the area", {100, 700, 568, 180}, {668, 500, 640, 400}},
         {"below, no room beside", {-200, 100, 1700, 300}, {0, 400, 640, 400}},
         {"above, less room below", {-200, 500, 1700, 300}, {0, 100, 640, 400}},
-        {"nowhere: as narrow as it may be, at the roomier side's edge", {50, 50, 1500, 800},
+        {"nowhere: as narrow as it may be, at the roomier side's edge",
+         {50, 50, 1500, 800},
          {1400, 50, 200, 400}},
     };
     for (const auto& c : cases) {
@@ -285,7 +286,7 @@ TEST_F(PuzzleListTest, KeyboardFromCtrlFToEscape) {
     EXPECT_EQ(QApplication::focusWidget(), list.txtFilter());
     EXPECT_EQ(list.txtFilter()->selectedText(), "spa");
     EXPECT_EQ(currentNumber(list), 0); // the board shows puzzle 3, which the filter hides
-    press(Qt::Key_Return); // no current row: the first that matches
+    press(Qt::Key_Return);             // no current row: the first that matches
     EXPECT_EQ(window.CurrentPuzzle(), 6);
     EXPECT_EQ(currentNumber(list), 6);
 }
@@ -435,10 +436,8 @@ TEST_F(PuzzleListTest, GoToAsksForANumberAndShowsThatPuzzle) {
         std::vector<std::string> answers;
         int shown; // the puzzle on the board afterwards
     } cases[] = {
-        {{"4"}, 4},
-        {{""}, 4}, // cancelled
-        {{" 2 "}, 2},
-        {{"0", "7", "3x", "-1", "5"}, 5},
+        {{"4"}, 4},     {{""}, 4}, // cancelled
+        {{" 2 "}, 2},   {{"0", "7", "3x", "-1", "5"}, 5},
         {{"9", ""}, 5}, // cancelled after an error
     };
     focusCell(3);
@@ -479,8 +478,8 @@ TEST_F(PuzzleListTest, RemembersItsPlaceAndSizeInTheSettingsOfTheRun) {
                          first.geometry().top() - first.frameGeometry().top(),
                          first.frameGeometry().right() - first.geometry().right(),
                          first.frameGeometry().bottom() - first.geometry().bottom());
-    const QRect place = QRect(area.left(), board.bottom() + 1, 320, area.bottom() - board.bottom())
-                            .marginsRemoved(frame);
+    const QRect place =
+        QRect(area.left(), board.bottom() + 1, 320, area.bottom() - board.bottom()).marginsRemoved(frame);
     ASSERT_LE(first.minimumSizeHint().width(), place.width()) << "too wide to go beside a board";
     ASSERT_GT(place.height(), 40) << "no room below the board";
     first.setGeometry(place);

@@ -6,9 +6,9 @@
 #include "ModalDialogs.h"
 #include "PdbFixture.h"
 #include "SpellingSupport.h"
+#include "app/puzzlelist/frmPuzzleList.h"
 #include "app/spellcheck/PersonalWordListDialog.h"
 #include "app/spellcheck/SpellingMarks.h"
-#include "app/puzzlelist/frmPuzzleList.h"
 #include "board/BoardLayout.h"
 #include "cli/Commands.h"
 #include "spelling/PersonalWordList.h"
@@ -192,7 +192,8 @@ TEST_F(SpellingTest, OnlyAMarkedCellsMenuOffersSpelling) {
 
 // Shift+F10 and the Menu key open the menu below the cell, its first correction ready for Enter.
 TEST_F(SpellingTest, ContextMenuKeysOpenTheMenuAtTheCellWithCorrectionsFirst) {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
         SCOPED_TRACE(::testing::Message() << "key " << key);
         showRows({"THE QUIK    ", "              ", "              ", "            "});
         focusCell(5);
@@ -210,7 +211,8 @@ TEST_F(SpellingTest, ContextMenuKeysOpenTheMenuAtTheCellWithCorrectionsFirst) {
         EXPECT_EQ(place, cell(5)->mapToGlobal(cell(5)->rect().bottomLeft()));
         EXPECT_FALSE(chosen.isEmpty());
         // The correction, laid out again as a chosen suggestion is.
-        EXPECT_EQ(window.readBoard().cells, std::get<Board>(layoutPhrase("THE " + chosen.toStdString())).cells);
+        EXPECT_EQ(window.readBoard().cells,
+                  std::get<Board>(layoutPhrase("THE " + chosen.toStdString())).cells);
         EXPECT_EQ(marks->misspelledWords(), Words{}) << "corrected to " << chosen.toStdString();
     }
 }
@@ -302,22 +304,23 @@ TEST_F(SpellingTest, AWordAddedByMistakeIsRemovedFromThePersonalWordList) {
     auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
     emit menu->aboutToShow();
     QStringList listed;
-    testing::whenModalShown<PersonalWordListDialog>("the word list", [&listed](PersonalWordListDialog& dialog) {
-        const auto words = [&dialog] {
-            QStringList shown;
-            for (int i = 0; i < dialog.lstWords()->count(); ++i) {
-                shown << dialog.lstWords()->item(i)->text();
-            }
-            return shown;
-        };
-        listed = words();
-        dialog.lstWords()->setFocus();
-        dialog.lstWords()->setCurrentRow(0);
-        QTest::keyClick(dialog.lstWords(), Qt::Key_Delete);
-        EXPECT_EQ(words(), QStringList{"zor"});
-        EXPECT_EQ(dialog.lstWords()->currentRow(), 0); // the next word, ready to go too
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
+    testing::whenModalShown<PersonalWordListDialog>(
+        "the word list", [&listed](PersonalWordListDialog& dialog) {
+            const auto words = [&dialog] {
+                QStringList shown;
+                for (int i = 0; i < dialog.lstWords()->count(); ++i) {
+                    shown << dialog.lstWords()->item(i)->text();
+                }
+                return shown;
+            };
+            listed = words();
+            dialog.lstWords()->setFocus();
+            dialog.lstWords()->setCurrentRow(0);
+            QTest::keyClick(dialog.lstWords(), Qt::Key_Delete);
+            EXPECT_EQ(words(), QStringList{"zor"});
+            EXPECT_EQ(dialog.lstWords()->currentRow(), 0); // the next word, ready to go too
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
     window.findChild<QAction*>(QStringLiteral("spellingWordList"))->trigger();
 
     EXPECT_EQ(listed, (QStringList{"quik", "zor"}));

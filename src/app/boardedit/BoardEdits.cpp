@@ -44,7 +44,8 @@ void replaceCategory(PuzzleDocument& document, const QString& category, const QS
 QString categoryHeldText(const QString& text) {
     QString kept;
     for (const char32_t character : text.toStdU32String()) {
-        if (const auto byte = cp1252::fromUnicode(character); byte && isCategoryCharacter(static_cast<char>(*byte))) {
+        if (const auto byte = cp1252::fromUnicode(character);
+            byte && isCategoryCharacter(static_cast<char>(*byte))) {
             kept += QString::fromStdU32String(std::u32string(1, character));
         }
     }

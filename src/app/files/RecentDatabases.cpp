@@ -50,7 +50,8 @@ void fillMenu(QMenu& menu, EditorApp& app, DatabaseCommands& commands) {
 
 } // namespace
 
-QMenu* addRecentDatabasesMenu(QMenu& fileMenu, const QAction& after, EditorApp& app, DatabaseCommands& commands) {
+QMenu* addRecentDatabasesMenu(QMenu& fileMenu, const QAction& after, EditorApp& app,
+                              DatabaseCommands& commands) {
     auto* recent = new QMenu(Words::tr("&Recent Databases"), &fileMenu);
     recent->setObjectName(QStringLiteral("mnuFileRecent"));
     recent->menuAction()->setObjectName(QStringLiteral("mnuFileRecentDatabases"));
@@ -66,7 +67,8 @@ QMenu* addRecentDatabasesMenu(QMenu& fileMenu, const QAction& after, EditorApp& 
     PuzzleDocument& document = app.document();
     QObject::connect(&document, &PuzzleDocument::pathChanged, recent, [&app, &document] {
         if (!document.path().empty()) {
-            app.settings().addRecentDatabase(QFileInfo(QString::fromStdString(document.path())).absoluteFilePath());
+            app.settings().addRecentDatabase(
+                QFileInfo(QString::fromStdString(document.path())).absoluteFilePath());
         }
     });
     return recent;

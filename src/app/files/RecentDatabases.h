@@ -13,6 +13,7 @@ class EditorApp;
 
 // The submenu, put into `fileMenu` after `after` and filled each time it opens. From now on every file
 // the open database is read from or written to goes to the head of the list.
-QMenu* addRecentDatabasesMenu(QMenu& fileMenu, const QAction& after, EditorApp& app, DatabaseCommands& commands);
+QMenu* addRecentDatabasesMenu(QMenu& fileMenu, const QAction& after, EditorApp& app,
+                              DatabaseCommands& commands);
 
 } // namespace quorbix

@@ -83,7 +83,8 @@ void frmGuide::findText(bool backwards) {
     if (wanted.isEmpty()) {
         return;
     }
-    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags =
+        backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     if (m_guide->find(wanted, flags)) {
         say({});
         return;

@@ -23,7 +23,8 @@ void goToPuzzle(EditorApp& app) {
     QString offered = QString::number(document.currentPuzzle());
     for (;;) {
         const QString typed =
-            dialogs.InputBox(Words::tr("Enter the number of the puzzle to show, %1.").arg(range), title, offered)
+            dialogs
+                .InputBox(Words::tr("Enter the number of the puzzle to show, %1.").arg(range), title, offered)
                 .trimmed();
         if (typed.isEmpty()) {
             return;

@@ -262,10 +262,10 @@ void frmPuzzleList::placeBesideBoard() {
         return;
     }
     // Room for the number and most of a phrase, and ten rows.
-    const QSize minimum = QSize(m_view->fontMetrics().horizontalAdvance(u'M') * 18,
-                                m_view->fontMetrics().height() * 14)
-                              .expandedTo(minimumSizeHint())
-                              .grownBy(frame);
+    const QSize minimum =
+        QSize(m_view->fontMetrics().horizontalAdvance(u'M') * 18, m_view->fontMetrics().height() * 14)
+            .expandedTo(minimumSizeHint())
+            .grownBy(frame);
     const QRect place = placeBeside(board, area, here.size(), minimum);
     move(place.topLeft());
     resize(place.size().shrunkBy(frame));

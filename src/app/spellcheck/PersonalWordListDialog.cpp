@@ -35,7 +35,8 @@ PersonalWordListDialog::PersonalWordListDialog(QWidget* owner, EditorApp& app) :
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_remove, &QPushButton::clicked, this, &PersonalWordListDialog::removeChosen);
-    connect(m_words, &QListWidget::currentRowChanged, this, [this](int row) { m_remove->setEnabled(row >= 0); });
+    connect(m_words, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_remove->setEnabled(row >= 0); });
     m_words->installEventFilter(this);
     fill();
     resize(320, 360);

@@ -19,7 +19,8 @@ void addWordListItem(QMenu& menu, EditorApp& app) {
     menu.addSeparator();
     QAction* words = menu.addAction(Words::tr("&Personal Word List..."));
     words->setObjectName(QStringLiteral("spellingWordList"));
-    words->setToolTip(Words::tr("The words you added to the dictionary; one added by mistake can be removed"));
+    words->setToolTip(
+        Words::tr("The words you added to the dictionary; one added by mistake can be removed"));
     QObject::connect(words, &QAction::triggered, &menu, [&app] {
         PersonalWordListDialog dialog(QApplication::activeWindow(), app);
         dialog.exec();
@@ -71,7 +72,8 @@ QMenu* addSpellingLanguageMenu(QMenu& edit, EditorApp& app) {
         Words::tr("The dictionary that checks the phrases on the board, and your own words"));
     languages->setToolTipsVisible(true);
     // Filled as it opens: a dictionary installed while the editor runs shows up.
-    QObject::connect(languages, &QMenu::aboutToShow, languages, [languages, &app] { fillMenu(*languages, app); });
+    QObject::connect(languages, &QMenu::aboutToShow, languages,
+                     [languages, &app] { fillMenu(*languages, app); });
     fillMenu(*languages, app);
     return languages;
 }

@@ -269,7 +269,8 @@ void frmMain::connectCommands() {
     };
     connect(a.mnuEditCut, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.cutSelection(); }));
     connect(a.mnuEditCopy, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.copy(); }));
-    connect(a.mnuEditPaste, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.pasteClipboard(); }));
+    connect(a.mnuEditPaste, &QAction::triggered, this,
+            onFocusedBox([](BoardBox& box) { box.pasteClipboard(); }));
     connect(qApp, &QApplication::focusChanged, this, &frmMain::updateClipboardCommands);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateClipboardCommands);
 
