@@ -20,6 +20,9 @@ packages=(
   # running the window headless (with a window manager), using its clipboard and looking at it;
   # metric-compatible fonts for Arial and MS Sans Serif
   xvfb xauth x11-xserver-utils xdotool xclip imagemagick openbox fonts-liberation fonts-dejavu-core
+  # reading the window's accessibility tree as a screen reader does: the AT-SPI bus and its Python
+  # bindings, on a session bus of the test's own
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
   # packaging: the fixed-size icons, the package and its checks; timing peak memory
   desktop-file-utils appstream shared-mime-info dpkg-dev file time librsvg2-bin
 )

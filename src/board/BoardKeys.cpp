@@ -52,6 +52,10 @@ bool isBoardCharacter(char upperCased) {
            kPunctuation.find(upperCased) != std::string_view::npos;
 }
 
+bool isCategoryCharacter(char byte) {
+    return !cp1252::isControl(byte);
+}
+
 std::optional<char> boardCharacterOf(char32_t typed) {
     const std::optional<unsigned char> byte = cp1252::fromUnicode(typed);
     if (!byte) {
@@ -130,10 +134,10 @@ std::string categoryTyped(std::size_t length, std::string_view utf8) {
 std::string categoryPasted(std::string_view utf8) {
     std::string kept; // Windows-1252 bytes
     for (const char32_t pasted : cp1252::utf8ToCodePoints(utf8)) {
-        const bool control = pasted < 0x20 || (pasted >= 0x7F && pasted <= 0x9F);
         if (pasted == U'\t' || pasted == U'\n' || pasted == U'\r') {
             kept += ' ';
-        } else if (const auto byte = cp1252::fromUnicode(pasted); byte && !control) {
+        } else if (const auto byte = cp1252::fromUnicode(pasted);
+                   byte && isCategoryCharacter(static_cast<char>(*byte))) {
             kept += static_cast<char>(*byte);
         }
     }

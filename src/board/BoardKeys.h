@@ -17,7 +17,13 @@ namespace quorbix {
 
 // The 50-character board alphabet: A-Z, space, ! @ # $ % ^ & * ( ) - + = / : ; " ' , . < > ?
 // Callers pass the typed character already upper-cased, so a lower-case letter counts as its capital.
+// A cell holds only these: what the board shows in upper case and no key types is a problem.
 bool isBoardCharacter(char upperCased);
+// Whether the category box holds the byte: its keys type the alphabet, and a paste brings in any
+// character of the code page (an accented letter, say) but the control characters, which no box
+// shows. The one rule for "no key puts it there" in a category, for the box, the puzzle list and
+// quorbix-pdb check.
+bool isCategoryCharacter(char byte);
 // The board character a typed character stands for: its capital, when that is in the alphabet.
 std::optional<char> boardCharacterOf(char32_t typed);
 

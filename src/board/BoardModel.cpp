@@ -13,6 +13,10 @@ std::int16_t rowOfCell(std::int16_t cell) {
     return row;
 }
 
+std::int16_t firstCellOfRow(std::int16_t cell) {
+    return kBoardRows[rowOfCell(cell)].firstCell;
+}
+
 std::int16_t lastCellOfRow(std::int16_t cell) {
     const BoardRowInfo& row = kBoardRows[rowOfCell(cell)];
     return static_cast<std::int16_t>(row.firstCell + row.cellCount - 1);

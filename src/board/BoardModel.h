@@ -27,6 +27,8 @@ constexpr std::size_t shownOffset(const BoardRowInfo& row) {
 
 // 0..3; a cell outside 0..51 counts to the nearest row.
 std::int16_t rowOfCell(std::int16_t cell);
+// 0, 12, 26 or 40.
+std::int16_t firstCellOfRow(std::int16_t cell);
 // 11, 25, 39 or 51.
 std::int16_t lastCellOfRow(std::int16_t cell);
 

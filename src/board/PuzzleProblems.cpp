@@ -11,17 +11,19 @@
 namespace quorbix {
 namespace {
 
-// Every byte's upper case and whether a key types it, worked out once: a check reads every shown
-// character of every puzzle of many files.
+// Every byte's upper case and whether a cell and the category box hold it, worked out once: a check
+// reads every shown character of every puzzle of many files.
 struct ByteTable {
     std::array<unsigned char, 256> upper{};
     std::array<bool, 256> typeable{};
+    std::array<bool, 256> inCategory{};
 
     ByteTable() {
         for (std::size_t b = 0; b < 256; ++b) {
             const char up = cp1252::toUpper(static_cast<char>(b));
             upper[b] = static_cast<unsigned char>(up);
             typeable[b] = isBoardCharacter(up);
+            inCategory[b] = isCategoryCharacter(static_cast<char>(b));
         }
     }
 };
@@ -125,7 +127,7 @@ template <class PuzzleAt> FoundProblems problemsOf(std::int16_t count, PuzzleAt 
         problems.noCategory = lacksCategory(puzzle);
         for (const char c : category) {
             const auto byte = static_cast<unsigned char>(c);
-            if (!bytes.typeable[byte]) {
+            if (!bytes.inCategory[byte]) {
                 noteUntypeable(problems.untypeable, byte);
             }
         }
@@ -177,13 +179,17 @@ std::string problemWords(const PuzzleProblems& problems) {
         add("the same phrase as puzzle " + std::to_string(problems.sameAs));
     }
     if (!problems.untypeable.empty()) {
-        std::string characters;
-        for (const char c : problems.untypeable) {
-            characters += characters.empty() ? std::string(1, c) : std::string(" ") + c;
-        }
-        add("characters the keys cannot type: " + characters);
+        add(untypeableWords(problems.untypeable));
     }
     return words;
+}
+
+std::string untypeableWords(std::string_view untypeable) {
+    std::string characters;
+    for (const char c : untypeable) {
+        characters += characters.empty() ? std::string(1, c) : std::string(" ") + c;
+    }
+    return "characters the keys cannot type: " + characters;
 }
 
 std::string summaryLine(const ProblemCounts& counts) {

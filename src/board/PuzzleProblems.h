@@ -1,7 +1,8 @@
 #pragma once
 // What is wrong with the puzzles of a database, found in one place for the editor's puzzle list and for
 // quorbix-pdb check: blank puzzles and missing categories (as the save warning counts them), phrases that
-// an earlier puzzle already has, and characters that the board's keys cannot type.
+// an earlier puzzle already has, and characters that the editor's keys cannot put there (BoardKeys.h
+// has the rule for a cell and for the category).
 //
 // A new kind of problem is one more member of PuzzleProblems, its words in problemWords and its count in
 // ProblemCounts and summaryLine.
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorbix {
@@ -19,8 +21,9 @@ struct PuzzleProblems {
     bool blank = false;
     bool noCategory = false;
     std::int16_t sameAs = 0; // the first earlier puzzle with the same phrase; 0 for none
-    // Each character of the board or the category that no key can type, once, in the order met,
-    // as Windows-1252 bytes: a row's as the board shows it (upper case), the category's as it stands.
+    // Each character of the board that no key types, or of the category that the category box does
+    // not hold, once, in the order met, as Windows-1252 bytes: a row's as the board shows it (upper
+    // case), the category's as it stands.
     std::string untypeable;
 
     bool operator==(const PuzzleProblems&) const = default;
@@ -49,6 +52,8 @@ FoundProblems findProblems(std::span<const PuzzleRecord> puzzles);
 
 // The problems in words, for example "no category, the same phrase as puzzle 3"; "" when there are none.
 std::string problemWords(const PuzzleProblems& problems);
+// The characters of PuzzleProblems::untypeable in words (bytes): "characters the keys cannot type: 1 0".
+std::string untypeableWords(std::string_view untypeable);
 // For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice".
 std::string summaryLine(const ProblemCounts& counts);
 

@@ -18,8 +18,9 @@ using interchange::plural;
 
 namespace {
 
-// What a file holds that the editor's board never shows and no format gives back: a title or a
-// category with a control character, and text in a hidden cell of a row. One line each.
+// What a file holds that the editor's board never shows and no format gives back: a title with a
+// control character, and text in a hidden cell of a row. One line each. (A category's control
+// character is one the keys cannot type, named with the puzzle's other problems.)
 std::vector<std::string> hiddenProblems(const PuzzleDatabase& database) {
     std::vector<std::string> lines;
     if (const auto control = interchange::controlCharacterIn(trimSpaces(database.Header.name.view()))) {
@@ -28,9 +29,6 @@ std::vector<std::string> hiddenProblems(const PuzzleDatabase& database) {
     for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
         const PuzzleRecord& puzzle = database.Puzzles(i);
         const std::string number = "Puzzle " + std::to_string(i);
-        if (const auto control = interchange::controlCharacterIn(trimSpaces(puzzle.Category.view()))) {
-            lines.push_back(number + ": the category holds " + *control + ".");
-        }
         if (const auto hidden = interchange::hiddenText(puzzle)) {
             lines.push_back(number + ": " + *hidden + ".");
         }
@@ -59,9 +57,9 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
         }
         const auto& database = std::get<PuzzleDatabase>(opened);
         const FoundProblems found = findProblems(database);
-        // Check fails a database for what the save warning counts, for repeated phrases and for what
-        // no format gives back, not for characters the keys cannot type, such as the digits that
-        // databases made by other tools hold.
+        // Check fails a database for what the save warning counts, for repeated phrases, for what no
+        // format gives back, and for characters that the editor's keys cannot put there, as the puzzle
+        // list flags them: build refuses such a phrase, and the editor cannot type it again once changed.
         const DatabaseProblems problems{found.counts.blank, found.counts.noCategory};
         const bool reported = needsProblemReport(problems, database.puzzleCount());
         const std::vector<std::string> hidden = hiddenProblems(database);
@@ -70,7 +68,8 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
                              : std::vector<spelling::PuzzleMisspellings>{};
         const std::string name = cp1252::escapeControls(path);
         const std::string count = plural(database.puzzleCount(), "puzzle", "puzzles");
-        if (!reported && found.counts.repeats == 0 && hidden.empty() && misspelled.empty()) {
+        if (!reported && found.counts.repeats == 0 && found.counts.untypeable == 0 && hidden.empty() &&
+            misspelled.empty()) {
             out << name << ": OK, " << count << '\n';
             continue;
         }
@@ -81,9 +80,15 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
             }
         }
         for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-            if (const std::int16_t earlier = found.puzzles[static_cast<std::size_t>(i - 1)].sameAs) {
-                out << "Puzzle " << i << " repeats the phrase of puzzle " << earlier << ": "
+            const PuzzleProblems& puzzle = found.puzzles[static_cast<std::size_t>(i - 1)];
+            if (puzzle.sameAs != 0) {
+                out << "Puzzle " << i << " repeats the phrase of puzzle " << puzzle.sameAs << ": "
                     << interchange::inQuotes(phraseText(database.Puzzles(i))) << ".\n";
+            }
+            if (!puzzle.untypeable.empty()) {
+                out << "Puzzle " << i << " has "
+                    << cp1252::escapeControls(cp1252::bytesToUtf8(untypeableWords(puzzle.untypeable)))
+                    << ".\n";
             }
         }
         for (const std::string& line : hidden) {

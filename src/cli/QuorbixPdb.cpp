@@ -88,7 +88,7 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     auto* checkCommand = app.add_subcommand(
         "check",
         "Read each database as the editor's Open does and report what the editor's save would warn about, "
-        "and puzzles whose phrase repeats an earlier puzzle's.");
+        "puzzles whose phrase repeats an earlier puzzle's, and characters the editor's keys cannot type.");
     checkCommand->add_option("FILE", check.files, "Puzzle database files")->required();
     addSpellingOptions(*checkCommand, check,
                        "Also name each misspelled word of a phrase, with the dictionary's suggestions");

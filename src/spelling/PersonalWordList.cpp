@@ -32,6 +32,27 @@ std::string wordListReason(const ReadRefusal& refusal) {
            "one a line, come nowhere near that";
 }
 
+// The word of a line of the file as Windows-1252 bytes; empty for a blank line or one no board holds.
+std::string lineWord(std::string_view line) {
+    const auto converted = cp1252::utf8ToBytesExactly(trimmed(line));
+    const auto* word = std::get_if<std::string>(&converted);
+    return word != nullptr ? *word : std::string();
+}
+
+// Calls `visit` with each line of the text, without its line end; the last line ends where the text
+// does, with or without one.
+template <typename Visit> void forEachLine(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        visit(text.substr(0, end), end != std::string_view::npos);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+}
+
+std::string_view textOf(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 } // namespace
 
 std::filesystem::path editorDataFolder(const Environment& environment) {
@@ -66,15 +87,11 @@ std::variant<std::vector<std::string>, WordListRefused> loadPersonalWords(const 
     }
     const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
     std::vector<std::string> words;
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const auto converted = cp1252::utf8ToBytesExactly(trimmed(text.substr(0, end)));
-        if (const auto* word = std::get_if<std::string>(&converted); word && !word->empty()) {
-            words.push_back(*word);
+    forEachLine(textOf(bytes), [&words](std::string_view line, bool) {
+        if (std::string word = lineWord(line); !word.empty()) {
+            words.push_back(std::move(word));
         }
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
+    });
     return words;
 }
 
@@ -102,6 +119,37 @@ bool addPersonalWord(const std::filesystem::path& file, std::string_view word, s
     if (const auto reason =
             appendToFile(file.string(), {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()})) {
         return cannotWrite(*reason);
+    }
+    return true;
+}
+
+bool removePersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error) {
+    const auto cannotWrite = [&](const std::string& reason) {
+        error = "The word list " + named(file) + " cannot be written: " + reason;
+        return false;
+    };
+    const auto read = readRegularFile(file.string(), kLargestWordList);
+    if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        // A file that is not there holds no word to take out.
+        return refusal->kind == ReadRefusal::Kind::Missing || cannotWrite(wordListReason(*refusal));
+    }
+    const std::string unwanted = cp1252::toUpper(word);
+    std::string kept;
+    bool removed = false;
+    forEachLine(textOf(std::get<std::vector<std::uint8_t>>(read)), [&](std::string_view line, bool ended) {
+        if (cp1252::toUpper(lineWord(line)) == unwanted) {
+            removed = true;
+        } else {
+            kept.append(line).append(ended ? "\n" : "");
+        }
+    });
+    if (!removed) {
+        return true;
+    }
+    // A whole new file in the old one's place, so that a failure leaves the list as it was.
+    if (const auto failure =
+            replaceFile(file.string(), {reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size()})) {
+        return cannotWrite(failure->reason);
     }
     return true;
 }

@@ -39,5 +39,9 @@ std::variant<std::vector<std::string>, WordListRefused> loadPersonalWords(const 
 // Appends the word (Windows-1252 bytes) in lower case, creating the folder and file when needed;
 // false with the reason in `error` when it cannot be written.
 bool addPersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error);
+// Takes the word (Windows-1252 bytes) out of the file, in whatever case each line holds it; every
+// other line stays as it stands. The file is replaced by a whole new one, so a failure leaves it as it
+// was: false with the reason in `error`. A file that is not there holds no word to take out.
+bool removePersonalWord(const std::filesystem::path& file, std::string_view word, std::string& error);
 
 } // namespace quorbix::spelling

@@ -22,7 +22,7 @@ declare -A allowed=(
   [app/files]="app/shell app/dialogs render interchange spelling board database text"
   [app/pictures]="app/files app/shell app/dialogs render interchange board database text"
   [app/spellcheck]="app/shell app/dialogs spelling board database text"
-  [app/puzzlelist]="app/shell app/dialogs spelling board database text"
+  [app/puzzlelist]="app/shell app/dialogs spelling board database text monitors"
   [app/help]="app/shell app/dialogs"
   [app/window]="app/boardedit app/files app/pictures app/spellcheck app/puzzlelist app/help app/shell app/dialogs render spelling board database text monitors"
 )

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "text/Windows1252.h"
+
 #include <regex>
 
 using namespace quorbix;
@@ -22,11 +24,27 @@ namespace {
 
 const std::string kThree = DataFile("three-puzzles.pdb");
 const std::string kFull = DataFile("full-255-puzzles.pdb");
+const std::string kOneBlank = DataFile("one-blank-puzzle.pdb");
 
 std::string ThreePuzzlesReport(const std::string& path) {
     return "WARNING!  The following problems were found with the puzzle database \"" + path +
            "\":\n\n1 puzzle is blank.\n1 puzzle is missing a category.\n\n"
            "These problems need to be fixed before the puzzle database is used with Quorbix.\n";
+}
+
+// Puzzle n of the full store reads "PUZZLE n": each of its digits once, in the order met.
+std::string FullStoreReport() {
+    std::string report = kFull + ": 255 puzzles, problems found\n";
+    for (int n = 1; n <= 255; ++n) {
+        std::string digits;
+        for (const char digit : std::to_string(n)) {
+            if (digits.find(digit) == std::string::npos) {
+                digits += (digits.empty() ? "" : " ") + std::string(1, digit);
+            }
+        }
+        report += "Puzzle " + std::to_string(n) + " has characters the keys cannot type: " + digits + ".\n";
+    }
+    return report + "\n";
 }
 
 } // namespace
@@ -83,7 +101,9 @@ TEST(InfoAndCheck, ShowControlCharactersEscaped) {
     const auto check = RunInProcess({"check", path});
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.out, shown + ": 2 puzzles, problems found\n"
+                                 "Puzzle 1 has characters the keys cannot type: \\x07.\n"
                                  "Puzzle 2 repeats the phrase of puzzle 1: \"BELL\\x07\".\n"
+                                 "Puzzle 2 has characters the keys cannot type: \\x07.\n"
                                  "The title holds the control character \\x1b (character 4).\n\n");
     // A file that cannot be read is named escaped as well.
     const auto missing = RunInProcess({"info", folder.file("gone\x1b[2J.pdb")});
@@ -117,12 +137,10 @@ TEST_P(CheckFiles, ReportsAsTheEditorWould) {
 INSTANTIATE_TEST_SUITE_P(
     , CheckFiles,
     ::testing::Values(
-        CheckCase{"Clean", {kFull}, 0, kFull + ": OK, 255 puzzles\n"},
+        // Its phrases hold their numbers, which no key types.
+        CheckCase{"DigitsTheKeysCannotType", {kFull}, 1, FullStoreReport()},
         // The one blank puzzle of a new database is saved without comment, so it is no problem.
-        CheckCase{"NewDatabase",
-                  {DataFile("one-blank-puzzle.pdb")},
-                  0,
-                  DataFile("one-blank-puzzle.pdb") + ": OK, 1 puzzle\n"},
+        CheckCase{"NewDatabase", {kOneBlank}, 0, kOneBlank + ": OK, 1 puzzle\n"},
         CheckCase{"Problems",
                   {kThree},
                   1,
@@ -140,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Quoted(DataFile("other-palm-database.pdb")) +
                       " does not appear to be a Quorbix Puzzle Database.\n\n"},
         CheckCase{"WorstOfSeveral",
-                  {kThree, "/no/such.pdb", kFull},
+                  {kThree, "/no/such.pdb", kOneBlank},
                   2,
                   kThree + ": 3 puzzles, problems found\n" + ThreePuzzlesReport(kThree) +
-                      "\n\"/no/such.pdb\" could not be read: No such file or directory.\n\n" + kFull +
-                      ": OK, 255 puzzles\n"}),
+                      "\n\"/no/such.pdb\" could not be read: No such file or directory.\n\n" + kOneBlank +
+                      ": OK, 1 puzzle\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Check, NamesPuzzlesThatRepeatAPhraseHoweverItIsLaidOut) {
@@ -167,7 +185,7 @@ TEST(Check, NamesPuzzlesThatRepeatAPhraseHoweverItIsLaidOut) {
 }
 
 // What a file holds that the board never shows and no save or format gives back fails the check:
-// control characters in the title and categories, and text in the short rows' end markers or in any
+// control characters in the title and categories (a category's as one the keys cannot type), and text in the short rows' end markers or in any
 // row's 15th character. Blank markers, as other tools write them, are no problem.
 TEST(Check, ReportsWhatTheBoardNeverShows) {
     TempFolder folder;
@@ -185,8 +203,8 @@ TEST(Check, ReportsWhatTheBoardNeverShows) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out,
               path + ": 4 puzzles, problems found\n"
+                     "Puzzle 2 has characters the keys cannot type: \\x09.\n"
                      "The title holds the control character \\x1b (character 6).\n"
-                     "Puzzle 2: the category holds the control character \\x09 (character 4).\n"
                      "Puzzle 2: row 1 holds \"Q\" at character 1, a cell the board does not show.\n"
                      "Puzzle 3: row 4 holds \"#\" at character 14, a cell the board does not show.\n"
                      "Puzzle 4: row 3 holds \"h\" at character 15, a cell the board does not show.\n\n");
@@ -198,7 +216,8 @@ TEST(Check, ReportsWhatTheBoardNeverShows) {
 }
 
 // Check and the editor's puzzle list hold to one table: check fails a database for its blank puzzles,
-// missing categories and repeated phrases, and names each repeat with the puzzle it repeats.
+// missing categories, repeated phrases and characters the keys cannot type, and names each repeat with
+// the puzzle it repeats and each puzzle with the characters it holds.
 class CheckAgreesWithTheList : public ::testing::TestWithParam<quorbix::testing::ProblemCase> {};
 
 TEST_P(CheckAgreesWithTheList, OnTheSameDatabase) {
@@ -210,6 +229,7 @@ TEST_P(CheckAgreesWithTheList, OnTheSameDatabase) {
     const auto result = RunInProcess({"check", path});
 
     std::string repeats;
+    std::string untypeable;
     bool failing = false;
     int blank = 0;
     int noCategory = 0;
@@ -218,9 +238,18 @@ TEST_P(CheckAgreesWithTheList, OnTheSameDatabase) {
         if (problems.sameAs != 0) {
             repeats += std::to_string(i + 1) + "<" + std::to_string(problems.sameAs) + " ";
         }
+        if (!problems.untypeable.empty()) {
+            std::string characters;
+            for (const char c : problems.untypeable) {
+                characters += (characters.empty() ? "" : " ") +
+                              cp1252::escapeControls(cp1252::bytesToUtf8(std::string(1, c)));
+            }
+            untypeable += std::to_string(i + 1) + ": " + characters + "\n";
+        }
         blank += problems.blank ? 1 : 0;
         noCategory += problems.noCategory ? 1 : 0;
-        failing = failing || problems.blank || problems.noCategory || problems.sameAs != 0;
+        failing = failing || problems.blank || problems.noCategory || problems.sameAs != 0 ||
+                  !problems.untypeable.empty();
     }
     std::string found;
     const std::regex repeat("Puzzle (\\d+) repeats the phrase of puzzle (\\d+)");
@@ -228,6 +257,12 @@ TEST_P(CheckAgreesWithTheList, OnTheSameDatabase) {
         found += (*m)[1].str() + "<" + (*m)[2].str() + " ";
     }
     EXPECT_EQ(found, repeats) << result.out;
+    std::string foundUntypeable;
+    const std::regex holds("Puzzle (\\d+) has characters the keys cannot type: (.*)\\.\n");
+    for (std::sregex_iterator m(result.out.begin(), result.out.end(), holds), end; m != end; ++m) {
+        foundUntypeable += (*m)[1].str() + ": " + (*m)[2].str() + "\n";
+    }
+    EXPECT_EQ(foundUntypeable, untypeable) << result.out;
     EXPECT_EQ(result.status, failing ? 1 : 0) << result.out;
     const auto saidBlank =
         result.out.find(std::to_string(blank) + (blank == 1 ? " puzzle is" : " puzzles are") + " blank.");

@@ -171,7 +171,7 @@ TEST(Tool, NamesInMessagesAreEscaped) {
 }
 
 TEST(Tool, CheckExitStatusIsTheWorstFileFound) {
-    const std::string clean = DataFile("full-255-puzzles.pdb");
+    const std::string clean = DataFile("one-blank-puzzle.pdb");
     const std::string problems = DataFile("three-puzzles.pdb");
     const std::string rejected = DataFile("newer-format.pdb");
     const struct {

@@ -73,7 +73,64 @@ TEST_F(BoardKeysTest, ArrowKeysWithAModifierHeldMoveNothing) {
             press(key, modifier);
             EXPECT_EQ(QApplication::focusWidget(), cell(30)) << focusName();
             EXPECT_EQ(window.CurrentCell(), 30);
+            // Alt+Right and Alt+Left step to another puzzle, the focus staying in the cell.
+            window.ShowPuzzle(1, false);
         }
+    }
+    EXPECT_EQ(window.readBoard(), board);
+}
+
+TEST_F(BoardKeysTest, PuzzleKeysStepThroughThePuzzlesAndTheFocusStaysInItsCell) {
+    const QString shown[] = {
+        {}, "    HELLQ     ", "  SAT ON THE  ", "              "}; // row 2 of each puzzle
+    focusCell(20);
+    typeText("q"); // stored before the next puzzle shows
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int puzzle; // the puzzle on the board afterwards
+    };
+    const Step steps[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 2}, {Qt::Key_Right, Qt::AltModifier, 3},
+        {Qt::Key_PageDown, Qt::ControlModifier, 3}, // the last: nothing further
+        {Qt::Key_PageUp, Qt::NoModifier, 2},        {Qt::Key_Left, Qt::AltModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},   {Qt::Key_PageDown, Qt::KeypadModifier, 2},
+    };
+    focusCell(20);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << "key " << step.key << " modifiers " << step.modifiers.toInt());
+        press(step.key, step.modifiers);
+        EXPECT_EQ(window.CurrentPuzzle(), step.puzzle);
+        EXPECT_EQ(row(1), shown[step.puzzle]);
+        expectCurrent(20);
+    }
+    EXPECT_EQ(puzzle(1).Row2.str(), "    hellq      ");
+
+    // From the category box the same, the focus staying in the box.
+    window.txtCategory()->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(window.CurrentPuzzle(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), window.txtCategory()) << focusName();
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(window.CurrentPuzzle(), 2);
+    EXPECT_EQ(window.txtCategory()->text(), "Phrase");
+}
+
+TEST_F(BoardKeysTest, HomeAndEndGoToTheEndsOfTheFocusedRow) {
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {30, Qt::Key_Home, 26}, {30, Qt::Key_End, 39},  {26, Qt::Key_Home, 26}, {39, Qt::Key_End, 39},
+        {5, Qt::Key_End, 11},   {45, Qt::Key_Home, 40}, {12, Qt::Key_End, 25},  {25, Qt::Key_Home, 12},
+    };
+    const Board board = window.readBoard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from << " key " << c.key);
+        focusCell(c.from);
+        press(c.key);
+        expectCurrent(c.to);
     }
     EXPECT_EQ(window.readBoard(), board);
 }

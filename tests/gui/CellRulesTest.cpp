@@ -1,6 +1,6 @@
 // A cell holds exactly one character of the board's alphabet whatever the user does: cutting and
 // deleting leave a space, and pasted or dropped text goes in as typed keys would. The category box
-// takes pastes whole, less the characters a database cannot hold. Each case is stored and read back.
+// takes pastes whole, less the characters a category cannot hold. Each case is stored and read back.
 
 #include "BoardTest.h"
 #include "ModalDialogs.h"
@@ -186,23 +186,84 @@ TEST_F(CellRulesTest, PastedAndDroppedTextGoesInAsTypedKeysFromTheCell) {
     EXPECT_EQ(row(1), "PASTED TEXT   ");
 }
 
-TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheDatabaseCannotHold) {
+TEST_F(CellRulesTest, CategoryBoxTakesAPasteWholeLessWhatTheCategoryCannotHold) {
     QLineEdit* box = window.txtCategory();
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
-    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9mega 2"));
+    // No byte for the Omega; control characters, which no category holds.
+    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9 \u03a9me\tga 2\u0007\u0081"));
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2")); // digits and lower case as pasted
+    // Digits and lower case as pasted, the tab a space.
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 me ga 2"));
     EXPECT_EQ(action("mnuEditUndo")->text(), "U&ndo Paste");
 
     // The box holds what is stored: 15 characters.
     QApplication::clipboard()->setText("abcdefghij");
     fromContextMenu(box, Qt::Key_P);
-    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcd"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 me ga 2abc"));
 
-    EXPECT_EQ(savedPuzzle(1).Category.view(), "Caf\xe9 mega 2abcd");
+    EXPECT_EQ(savedPuzzle(1).Category.view(), "Caf\xe9 me ga 2abc");
     showAgain();
-    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 mega 2abcd"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 me ga 2abc"));
+}
+
+TEST_F(CellRulesTest, EditMenusCutCopyAndPasteActOnTheFocusedBoxByItsRules) {
+    const auto enabled = [this] {
+        return std::vector<bool>{action("mnuEditCut")->isEnabled(), action("mnuEditCopy")->isEnabled(),
+                                 action("mnuEditPaste")->isEnabled()};
+    };
+    QApplication::clipboard()->clear();
+    focusCell(16); // the H of HELLO
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false}));
+    action("mnuEditCopy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "H");
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+
+    focusCell(30);
+    QApplication::clipboard()->setText("hi 5!");
+    action("mnuEditPaste")->trigger(); // as typed from the cell: the digit is left out
+    EXPECT_EQ(row(2), "    HI !D     ");
+    expectCurrent(34);
+
+    focusCell(17);
+    action("mnuEditCut")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "E");
+    EXPECT_EQ(row(1), "    H LLO     ");
+    EXPECT_EQ(action("mnuEditUndo")->text(), "U&ndo Cut");
+
+    QLineEdit* box = window.txtCategory();
+    box->setFocus(Qt::OtherFocusReason);
+    box->setSelection(0, 5);
+    action("mnuEditCut")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Greet");
+    EXPECT_EQ(box->text(), "ing");
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+    QApplication::clipboard()->setText(QString::fromUtf8("Caf\u00e9\t"));
+    action("mnuEditPaste")->trigger(); // whole, less what a category cannot hold
+    EXPECT_EQ(box->text(), QString::fromUtf8("Caf\u00e9 ing"));
+
+    // Nothing for them to act on outside the boxes.
+    window.hscPuzzle()->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
+}
+
+// Alt+E takes the focus to the menu bar for a moment; Cut still sees the box's selection and cuts it.
+TEST_F(CellRulesTest, EditMenuOpenedFromTheKeyboardCutsTheBoxsSelection) {
+    QLineEdit* box = window.txtCategory();
+    box->setFocus(Qt::OtherFocusReason);
+    box->setSelection(0, 5);
+    bool cutOffered = false;
+    whenMenuShown("the Edit menu", [this, &cutOffered](QMenu& menu) {
+        cutOffered = action("mnuEditCut")->isEnabled() && action("mnuEditCopy")->isEnabled();
+        menu.setActiveAction(action("mnuEditCut"));
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(cutOffered);
+    EXPECT_EQ(box->text(), "ing");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Greet");
+    EXPECT_EQ(QApplication::focusWidget(), box) << focusName();
 }
 
 TEST_F(CellRulesTest, ContextMenusOfferOnlyCommandsThatKeepTheRules) {

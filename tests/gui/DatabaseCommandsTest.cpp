@@ -582,6 +582,7 @@ TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeep
     EXPECT_EQ(setup.FilterIndex, 1);
     EXPECT_TRUE(setup.MayNameNewFile);
     EXPECT_EQ(setup.InitialFolder.toStdString(), folder.path().string());
+    EXPECT_EQ(setup.InitialName, "three-puzzles.pdb"); // the current file's name, to be changed
     expectCall(1, MsgBoxStyle::Exclamation, "Warning");
     EXPECT_NE(dialogs.calls()[1].text.find("\"" + copy + "\""), std::string::npos) << "names the new file";
     expectCall(2, MsgBoxStyle::Information, "Information", "Puzzle database saved.");
@@ -601,6 +602,7 @@ TEST_F(DatabaseCommandsTest, SaveAsWritesToTheChosenFileWhichTheDatabaseThenKeep
     dialogs.choose("");
     run("mnuFileSaveAs");
     EXPECT_EQ(dialogs.lastCall().fileSetup.InitialFolder.toStdString(), folder.file("elsewhere"));
+    EXPECT_EQ(dialogs.lastCall().fileSetup.InitialName, "copy.pdb");
 }
 
 struct SaveAsRefusedCase {

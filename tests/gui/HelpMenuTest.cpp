@@ -4,15 +4,19 @@
 #include "app/help/WebAddresses.h"
 #include "app/help/frmAbout.h"
 #include "app/help/frmAboutQuorbix.h"
+#include "app/help/frmGuide.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -381,6 +385,99 @@ TEST_F(HelpMenuTest, AboutBoxLinksTakeThePalettesLinkColour) {
             EXPECT_TRUE(anyPixel(drawn, [&](QColor colour) { return colour.rgb() == linkColour.rgb(); }));
         }
     }
+}
+
+} // namespace
+} // namespace quorbix
+
+namespace quorbix {
+namespace {
+
+// Where no browser starts (the offscreen platform has none), each web page's question on Yes ends in a
+// message that gives the address to copy; No asks nothing more.
+class NoBrowserTest : public quorbix::testing::WindowTest {};
+
+TEST_F(NoBrowserTest, AWebPageThatCannotBeOpenedIsGivenAsAnAddressToCopy) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        GTEST_SKIP() << "a platform that may start a browser";
+    }
+    const auto noBrowser = [](const QString& page) {
+        return "No web browser could be started.  The page is at\r\n\r\n" + page.toStdString() +
+               "\r\n\r\nCopy the address into a browser to see it.  Help > Puzzle Editor Guide (Shift+F1) "
+               "needs no network.";
+    };
+    dialogs.answer(MsgBoxAnswer::Yes);
+    action("mnuHelpHelp")->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.lastCall().text, noBrowser(kHelpPage));
+    EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
+    EXPECT_EQ(dialogs.lastCall().title, "Help");
+
+    dialogs.clearCalls();
+    dialogs.answer(MsgBoxAnswer::No);
+    action("mnuHelpHelp")->trigger();
+    EXPECT_EQ(dialogs.calls().size(), 1u);
+
+    dialogs.clearCalls();
+    dialogs.answer(MsgBoxAnswer::Yes);
+    whenBoxShown("frmAbout", [](QDialog& box) {
+        QTest::mouseClick(child<QLabel>(box, "lblLink"), Qt::LeftButton);
+        box.reject();
+    });
+    action("mnuHelpAboutEditor")->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.lastCall().text, noBrowser(kProductPage));
+    EXPECT_EQ(dialogs.lastCall().title, "More Information");
+}
+
+// The guide comes from inside the program: Shift+F1 shows it with no network, and its find field
+// goes from match to match, round the end, and says when a word is not there.
+TEST_F(HelpMenuTest, TheGuideOpensWithShiftF1OfflineAndFindsAWord) {
+    showActive();
+    QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
+    auto* guide = window.findChild<frmGuide*>();
+    ASSERT_NE(guide, nullptr);
+    // A window of the main window counts as active while its owner is, so wait for the switch itself.
+    ASSERT_TRUE(QTest::qWaitFor([guide] { return QApplication::activeWindow() == guide; }));
+    EXPECT_EQ(QApplication::focusWidget(), guide->txtGuide()); // ready to be read
+    EXPECT_EQ(guide->windowTitle(), "Puzzle Editor Guide");
+    EXPECT_EQ(guide->txtGuide()->source().scheme(), "qrc");
+    const QString text = guide->txtGuide()->toPlainText();
+    EXPECT_TRUE(text.startsWith("Quorbix Puzzle Editor Guide")) << text.left(80).toStdString();
+    for (const char* topic : {"Keys", "File menu", "Edit menu", "The puzzle list", "Spelling",
+                              "Import and export", "Saving", "Screen readers"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(topic))) << topic;
+    }
+
+    const auto found = [guide] {
+        const QTextCursor cursor = guide->txtGuide()->textCursor();
+        return std::pair{cursor.selectedText(), cursor.selectionStart()};
+    };
+    QTest::keyClick(guide, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), guide->txtFind());
+    QTest::keyClicks(guide->txtFind(), "shift+f10");
+    QTest::keyClick(guide->txtFind(), Qt::Key_Return);
+    const auto [first, firstAt] = found();
+    EXPECT_EQ(first, "Shift+F10");
+    QTest::keyClick(guide->txtFind(), Qt::Key_Return);
+    const auto [second, secondAt] = found();
+    EXPECT_EQ(second, "Shift+F10");
+    EXPECT_GT(secondAt, firstAt);
+    QTest::keyClick(guide->txtFind(), Qt::Key_Return); // round the end, to the first again
+    EXPECT_EQ(found().second, firstAt);
+    EXPECT_EQ(guide->lblFound()->text(), "Went on from the start.");
+    QTest::keyClick(guide->txtFind(), Qt::Key_Return, Qt::ShiftModifier); // back round to the last
+    EXPECT_EQ(found().second, secondAt);
+
+    guide->txtFind()->clear();
+    QTest::keyClicks(guide->txtFind(), "zebra");
+    QTest::keyClick(guide->txtFind(), Qt::Key_Return);
+    EXPECT_EQ(guide->lblFound()->text(), "\"zebra\" is not in the guide.");
+    EXPECT_EQ(found().second, secondAt); // the last match stays selected
+
+    QTest::keyClick(guide->txtFind(), Qt::Key_Escape);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_TRUE(browser.opened().empty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -57,9 +58,15 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
     EXPECT_EQ(scroll->singleStep(), 1);
     EXPECT_EQ(scroll->pageStep(), 10);
 
-    const std::set<QString> alwaysAvailable = {
-        "mnuFileNew",  "mnuFileOpen",        "mnuFileExit",        "mnuEditSpellingLanguage",
-        "mnuHelpHelp", "mnuHelpAboutEditor", "mnuHelpAboutQuorbix"};
+    const std::set<QString> alwaysAvailable = {"mnuFileNew",
+                                               "mnuFileOpen",
+                                               "mnuFileRecentDatabases",
+                                               "mnuFileExit",
+                                               "mnuEditSpellingLanguage",
+                                               "mnuHelpHelp",
+                                               "mnuHelpGuide",
+                                               "mnuHelpAboutEditor",
+                                               "mnuHelpAboutQuorbix"};
     int commands = 0;
     for (const QAction* action : window.findChildren<QAction*>()) {
         if (action->objectName().startsWith("mnu") && !action->isSeparator()) {
@@ -68,7 +75,7 @@ TEST_F(MainWindowTest, StartsBlankWithOnlyNewOpenExitAndHelpAvailable) {
                 << action->objectName().toStdString();
         }
     }
-    EXPECT_EQ(commands, 34);
+    EXPECT_EQ(commands, 41);
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         EXPECT_TRUE(menu->isEnabled());
     }
@@ -89,6 +96,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuFile", "&File", ""},
         {"mnuFileNew", "&New Puzzle Database", "Ctrl+N"},
         {"mnuFileOpen", "&Open Puzzle Database", "Ctrl+O"},
+        {"mnuFileRecentDatabases", "&Recent Databases", ""},
         {"mnuFileSep1", "-", ""},
         {"mnuFileSave", "&Save Puzzle Database", "Ctrl+S"},
         {"mnuFileSaveAs", "Save Puzzle Database &As...", "Ctrl+Shift+S"},
@@ -103,15 +111,19 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEdit", "&Edit", ""},
         {"mnuEditUndo", "U&ndo", "Ctrl+Z"},
         {"mnuEditRedo", "Red&o", "Ctrl+Y"},
-        {"mnuEditCopyPicture", "Cop&y Picture", ""},
+        {"mnuEditCopyPicture", "Copy &Board Picture", ""},
         {"mnuEditSep0", "-", ""},
+        {"mnuEditCut", "Cut", "Shift+Del"},
+        {"mnuEditCopy", "Cop&y", "Ctrl+Ins"},
+        {"mnuEditPaste", "Past&e", "Shift+Ins"},
+        {"mnuEditSepClipboard", "-", ""},
         {"mnuEditTitle", "Change Database &Title", "Ctrl+T"},
         {"mnuEditSep1", "-", ""},
         {"mnuEditAdd", "&Add New Puzzle", "Ctrl+A"},
         {"mnuEditDelete", "&Delete Current Puzzle", ""},
         {"mnuEditDuplicate", "Dupl&icate Puzzle", ""},
-        {"mnuEditMoveEarlier", "Move Puzzle &Earlier", "Ctrl+Shift+PgUp"},
-        {"mnuEditMoveLater", "Mo&ve Puzzle Later", "Ctrl+Shift+PgDown"},
+        {"mnuEditMoveEarlier", "&Move Puzzle Earlier", "Ctrl+Shift+PgUp"},
+        {"mnuEditMoveLater", "Move Pu&zzle Later", "Ctrl+Shift+PgDown"},
         {"mnuEditSep2", "-", ""},
         {"mnuEditLineLeft", "Align Line &Left", "Ctrl+L"},
         {"mnuEditLineCenter", "Align Line &Center", "Ctrl+C"},
@@ -130,10 +142,13 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         {"mnuEditSep7", "-", ""},
         {"mnuEditFind", "&Find Puzzle...", "Ctrl+F"},
         {"mnuEditGoTo", "&Go To Puzzle...", "Ctrl+G"},
+        {"mnuEditNextPuzzle", "Ne&xt Puzzle", "Ctrl+PgDown; Alt+Right"},
+        {"mnuEditPreviousPuzzle", "Pre&vious Puzzle", "Ctrl+PgUp; Alt+Left"},
         {"mnuEditSep8", "-", ""},
         {"mnuEditSpellingLanguage", "&Spelling Language", ""},
         {"mnuHelp", "&Help", ""},
         {"mnuHelpHelp", "&Help with Puzzle Editor", "F1"},
+        {"mnuHelpGuide", "Puzzle Editor &Guide", "Shift+F1"},
         {"mnuHelpSep1", "-", ""},
         {"mnuHelpAboutEditor", "About &Puzzle Editor", "F2"},
         {"mnuHelpAboutQuorbix", "About &Quorbix", "F3"},
@@ -146,7 +161,7 @@ TEST_F(MainWindowTest, MenuBarHasEveryItemWithItsCaptionAndShortcut) {
         shown.push_back({menu->objectName(), menu->title(), ""});
         for (const QAction* action : menu->actions()) {
             shown.push_back({action->objectName(), action->isSeparator() ? "-" : action->text(),
-                             action->shortcut().toString(QKeySequence::PortableText)});
+                             QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText)});
             if (!action->shortcut().isEmpty()) {
                 EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut)
                     << action->objectName().toStdString();
@@ -430,18 +445,29 @@ void collectMenuLevels(const QList<QAction*>& actions, std::vector<std::vector<M
     levels.push_back(level);
 }
 
+// An added item goes without one only when the first items of its menu hold every letter of its caption
+// (Cut: Align Line Center, Shift Puzzle Up, Change Database Title), whose keys must stay theirs alone.
 TEST_F(MainWindowTest, EveryAddedMenuItemHasAnAccessKeyNoOtherItemOfItsMenuUses) {
     std::vector<std::vector<MenuEntryShown>> levels;
     collectMenuLevels(window.menuBar()->actions(), levels);
     for (const auto& level : levels) {
+        QString firstItemsKeys;
+        for (const MenuEntryShown& entry : level) {
+            if (kFirstMenuItems.count(entry.name) == 1) {
+                firstItemsKeys += QKeySequence::mnemonic(entry.caption).toString().right(1).toLower();
+            }
+        }
         for (const MenuEntryShown& added : level) {
             if (kFirstMenuItems.count(added.name) == 1) {
                 continue;
             }
             const std::string key = QKeySequence::mnemonic(added.caption).toString().toStdString();
-            EXPECT_FALSE(key.empty()) << added.name.toStdString() << " has no access key";
+            const bool noLetterLeft = std::all_of(added.caption.begin(), added.caption.end(), [&](QChar c) {
+                return !c.isLetter() || firstItemsKeys.contains(c.toLower());
+            });
+            EXPECT_TRUE(!key.empty() || noLetterLeft) << added.name.toStdString() << " has no access key";
             for (const MenuEntryShown& other : level) {
-                if (other.name != added.name) {
+                if (other.name != added.name && !key.empty()) {
                     EXPECT_NE(key, QKeySequence::mnemonic(other.caption).toString().toStdString())
                         << added.caption.toStdString() << " takes the key of " << other.caption.toStdString();
                 }

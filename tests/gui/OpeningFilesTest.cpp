@@ -1,16 +1,19 @@
 // The other ways of naming a database to open: the command line and a file dropped on the window.
 // Both open as the Open command does once its dialog has given a path.
 
-#include "app/shell/CommandLine.h"
-#include "database/DatabaseFiles.h"
 #include "WindowTest.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/EditorSettings.h"
+#include "database/DatabaseFiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -150,6 +153,92 @@ TEST_F(OpeningFilesTest, DragsOfAnythingButOneLocalFileAreRefused) {
         expectNothingOpen();
     }
     EXPECT_TRUE(dialogs.calls().empty());
+}
+
+} // namespace
+} // namespace quorbix
+
+namespace quorbix {
+namespace {
+
+// File > Recent Databases, after each way of opening and saving, and what it does when chosen.
+class RecentDatabasesTest : public testing::WindowTest {
+protected:
+    void SetUp() override {
+        // The settings file of the run is shared by its tests.
+        for (const QString& path : app.settings().recentDatabases()) {
+            app.settings().removeRecentDatabase(path);
+        }
+    }
+
+    // The submenu as it opens: each item's caption and tooltip.
+    std::vector<std::pair<QString, QString>> shown() {
+        auto* menu = window.findChild<QMenu*>("mnuFileRecent");
+        EXPECT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        std::vector<std::pair<QString, QString>> items;
+        for (const QAction* item : menu->actions()) {
+            items.emplace_back(item->text(), item->isEnabled() ? item->toolTip() : QStringLiteral("(off)"));
+        }
+        return items;
+    }
+
+    void choose(int number) {
+        auto* menu = window.findChild<QMenu*>("mnuFileRecent");
+        emit menu->aboutToShow();
+        menu->actions().at(number - 1)->trigger();
+    }
+
+    static QString q(const std::string& path) { return QString::fromStdString(path); }
+};
+
+TEST_F(RecentDatabasesTest, ListsTheLastEightOpenedOrSavedAndOpensOne) {
+    EXPECT_EQ(shown(), (std::vector<std::pair<QString, QString>>{{"&No Recent Databases", "(off)"}}));
+
+    const std::string three = copyFixture("three-puzzles.pdb");
+    const std::string reordered = copyFixture("three-puzzles-reordered.pdb");
+    window.databaseCommands().openFile(three);     // Open, the command line and a drop come here
+    window.databaseCommands().openFile(reordered); // saves three-puzzles.pdb first
+    const std::string copy = folder.file("copy.pdb");
+    dialogs.choose(copy);
+    action("mnuFileSaveAs")->trigger();
+    dialogs.clearCalls();
+    EXPECT_EQ(shown(),
+              (std::vector<std::pair<QString, QString>>{{"&1 copy.pdb", q(copy)},
+                                                        {"&2 three-puzzles-reordered.pdb", q(reordered)},
+                                                        {"&3 three-puzzles.pdb", q(three)}}));
+
+    // Chosen, one opens as Open does, the database open so far saved first, and heads the list.
+    choose(3);
+    EXPECT_EQ(app.database().DatabasePath, three);
+    EXPECT_EQ(app.settings().recentDatabases(), (QStringList{q(three), q(copy), q(reordered)}));
+
+    // One that is gone is taken off the list, with a note; the open database stays.
+    std::filesystem::remove(reordered);
+    dialogs.clearCalls();
+    choose(3);
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.lastCall().text,
+              "The puzzle database \"" + reordered +
+                  "\" is no longer there, so it has been taken off the list of recent "
+                  "databases.");
+    EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Information);
+    EXPECT_EQ(app.database().DatabasePath, three);
+    EXPECT_EQ(app.settings().recentDatabases(), (QStringList{q(three), q(copy)}));
+
+    // New databases count too; the list keeps eight, the latest first, and never one twice.
+    std::vector<QString> made;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string path = folder.file("new" + std::to_string(i) + ".pdb");
+        dialogs.choose(path).type("");
+        action("mnuFileNew")->trigger();
+        made.push_back(q(path));
+    }
+    window.databaseCommands().openFile(made[2].toStdString());
+    const QStringList expected{made[2], made[7], made[6], made[5], made[4], made[3], made[1], made[0]};
+    EXPECT_EQ(app.settings().recentDatabases(), expected);
+    // Kept in the settings, for the next run.
+    EXPECT_EQ(EditorSettings().recentDatabases(), expected);
 }
 
 } // namespace

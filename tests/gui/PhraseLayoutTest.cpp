@@ -134,8 +134,9 @@ TEST_F(EditingCommandsTest, LaterEditingCommandsAreEnabledAfterTheThirteenAndUnd
         "mnuFileSave",   "mnuEditAdd",    "mnuEditDelete",   "mnuEditShiftUp",    "mnuEditShiftDown",
         "mnuEditLineLeft", "mnuEditLineCenter", "mnuEditLineRight", "mnuEditLeft",  "mnuEditCenter",
         "mnuEditRight",  "mnuEditClear",  "mnuEditTitle",    "mnuEditLayout",     "mnuFileSaveAs",
-        "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo",       "mnuFileExportProof",
-        "mnuFilePrint",  "mnuEditCopyPicture", "mnuEditDuplicate", "mnuEditMoveEarlier", "mnuEditMoveLater"};
+        "mnuFileImport", "mnuFileExport", "mnuEditFind",     "mnuEditGoTo",       "mnuEditNextPuzzle",
+        "mnuEditPreviousPuzzle", "mnuFileExportProof", "mnuFilePrint", "mnuEditCopyPicture", "mnuEditDuplicate",
+        "mnuEditMoveEarlier", "mnuEditMoveLater"};
     EXPECT_EQ(enabled, expected);
     EXPECT_FALSE(action("mnuEditUndo")->isEnabled()); // nothing done yet
     EXPECT_FALSE(action("mnuEditRedo")->isEnabled());

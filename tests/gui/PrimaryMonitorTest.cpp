@@ -5,6 +5,7 @@
 // primary's work area.
 
 #include "WindowTest.h"
+#include "app/puzzlelist/frmPuzzleList.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -79,6 +80,65 @@ TEST_F(PrimaryMonitorTest, EachAboutBoxIsCentredOnThePrimary) {
         });
         action(menuItem)->trigger();
         EXPECT_TRUE(seen);
+    }
+}
+
+// On whichever monitor the board stands, the puzzle list opens on that one, inside its work area and
+// clear of the board: right of it where the board stands at the left, left of it otherwise. A place the
+// author then gives it there is kept.
+TEST_F(PrimaryMonitorTest, ThePuzzleListOpensBesideTheBoardOnTheBoardsMonitor) {
+    openFixture("three-puzzles.pdb");
+    showActive();
+    const auto listShown = [this]() -> frmPuzzleList* {
+        action("mnuEditFind")->trigger();
+        auto* list = window.findChild<frmPuzzleList*>();
+        // Framed, and placed again with its own frame known, where a window manager frames it.
+        const bool framed =
+            list != nullptr &&
+            QTest::qWaitFor([list] { return list->isVisible() && list->frameGeometry() != list->geometry(); },
+                            2000);
+        QTest::qWait(200);
+        return framed ? list : nullptr;
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        for (const bool boardAtLeft : {true, false}) {
+            SCOPED_TRACE(screen->name().toStdString() +
+                         (boardAtLeft ? ", board at the left" : ", board at the right"));
+            const QRect area = screen->availableGeometry();
+            const QPoint corner(boardAtLeft ? area.left() : area.right() - window.frameGeometry().width() + 1,
+                                area.top());
+            window.move(corner);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return window.frameGeometry().topLeft() == corner && window.screen() == screen; },
+                2000))
+                << where(window);
+            frmPuzzleList* list = listShown();
+            ASSERT_NE(list, nullptr) << "the list never showed with a frame";
+            const QRect placed = list->frameGeometry();
+            EXPECT_EQ(list->screen(), screen) << where(*list);
+            EXPECT_TRUE(area.contains(placed)) << where(*list);
+            EXPECT_FALSE(placed.intersects(window.frameGeometry()))
+                << where(*list) << "; board " << where(window);
+            EXPECT_EQ(placed.left() > window.frameGeometry().right(), boardAtLeft) << where(*list);
+
+            // The author moves it down a little; it opens there again.
+            const QPoint put = placed.topLeft() + QPoint(0, 10);
+            list->move(put);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->frameGeometry().topLeft() == put; }, 2000));
+            list->close();
+            list = listShown();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->frameGeometry().topLeft(), put) << where(*list);
+            // Moved over the board, it opens beside it again.
+            list->move(window.frameGeometry().center());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return list->frameGeometry().topLeft() == window.frameGeometry().center(); }, 2000));
+            list->close();
+            list = listShown();
+            ASSERT_NE(list, nullptr);
+            EXPECT_FALSE(list->frameGeometry().intersects(window.frameGeometry())) << where(*list);
+            list->close();
+        }
     }
 }
 

@@ -2,8 +2,8 @@
 // database, text from a spreadsheet or an editor comes in through Import's checks, and whatever is
 // refused leaves the database as it was, with a message that says why.
 
-#include "BoardTest.h"
 #include "app/files/PuzzleClipboard.h"
+#include "BoardTest.h"
 #include "interchange/PuzzleTexts.h"
 
 #include <QClipboard>
@@ -16,7 +16,8 @@ class PuzzleClipboardTest : public testing::BoardTest {
 protected:
     std::vector<std::uint8_t> bytes() const {
         PuzzleDatabase database = app.database();
-        database.Puzzles(app.document().currentPuzzle()) = app.document().storedPuzzle(app.document().currentPuzzle());
+        database.Puzzles(app.document().currentPuzzle()) =
+            app.document().storedPuzzle(app.document().currentPuzzle());
         return encodeDatabase(database.Header, database.Puzzles);
     }
 
@@ -54,7 +55,8 @@ TEST_F(PuzzleClipboardTest, TextInTheFormsAnAuthorCopiesComesInAsPuzzles) {
         std::vector<std::string> phrases;
     };
     const std::vector<Case> cases = {
-        {"spreadsheet cells", "Category\tPhrase\r\nAnimals\tthe red fox\r\nFood\t\"apple\" pie\r\n",
+        {"spreadsheet cells",
+         "Category\tPhrase\r\nAnimals\tthe red fox\r\nFood\t\"apple\" pie\r\n",
          {"THE RED FOX", "\"APPLE\" PIE"}},
         {"text lines", "Animals\tthe red fox\nFood\tapple pie\n", {"THE RED FOX", "APPLE PIE"}},
         {"CSV", "category,phrase\nAnimals,\"the red fox, again\"\n", {"THE RED FOX, AGAIN"}},

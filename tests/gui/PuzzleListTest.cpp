@@ -3,9 +3,12 @@
 
 #include "BoardTest.h"
 #include "PdbFixture.h"
+#include "ProblemCases.h"
 
-#include "app/shell/EditorSettings.h"
+#include "app/puzzlelist/ListPlacement.h"
 #include "app/puzzlelist/frmPuzzleList.h"
+#include "app/shell/EditorSettings.h"
+#include "app/shell/TextBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
@@ -22,14 +26,10 @@
 #include <string>
 #include <vector>
 
-// Texts in failures as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace quorbix {
 namespace {
 
+using testing::DialogCall;
 using testing::FixturePuzzle;
 
 // One puzzle of each kind of problem, and two without.
@@ -130,10 +130,10 @@ TEST_F(PuzzleListTest, FilterMatchesPhraseOrCategoryAsYouTypeAndTheBoxKeepsProbl
         const char* typed;
         bool onlyProblems;
         std::vector<int> puzzles;
-        int current; // the row Enter would show: the current one while it matches, else the first
+        int current; // the puzzle shown (1) while it matches, else none
     } cases[] = {
-        {"moon", false, {6}, 6},   {"GREET", false, {1}, 1},           {"hello", false, {1, 4}, 1},
-        {"o w", false, {1, 4}, 1}, {"", true, {2, 3, 4, 5}, 4},        {"hello", true, {4}, 4},
+        {"moon", false, {6}, 0},   {"GREET", false, {1}, 1},           {"hello", false, {1, 4}, 1},
+        {"o w", false, {1, 4}, 1}, {"", true, {2, 3, 4, 5}, 0},        {"hello", true, {4}, 0},
         {"zz", false, {}, 0},      {"", false, {1, 2, 3, 4, 5, 6}, 1},
     };
     const PuzzleStore before = app.database().Puzzles;
@@ -152,6 +152,64 @@ TEST_F(PuzzleListTest, FilterMatchesPhraseOrCategoryAsYouTypeAndTheBoxKeepsProbl
     }
     EXPECT_EQ(app.database().Puzzles, before);
     EXPECT_EQ(window.CurrentPuzzle(), 1);
+}
+
+// The list and quorbix-pdb check hold to one table of problems: each puzzle's problems in the list's
+// words, and the line that sums them up.
+TEST_F(PuzzleListTest, NamesTheProblemsOfTheSharedTable) {
+    app.spelling().usePlaces({{}, folder.path() / "words.txt"}); // no dictionary: no word is misspelled
+    for (const testing::ProblemCase& c : testing::kProblemCases) {
+        SCOPED_TRACE(c.name);
+        testing::PdbFixture fixture;
+        fixture.puzzles = c.puzzles;
+        const std::string file = folder.file(std::string(c.name) + ".pdb");
+        testing::WriteBytes(file, fixture.bytes());
+        window.databaseCommands().openFile(file);
+        backToTheBoard();
+        frmPuzzleList& list = openList();
+        QStringList expected;
+        for (const PuzzleProblems& problems : c.problems) {
+            expected << textFromBytes(problemWords(problems));
+        }
+        QStringList shown;
+        for (const QString& row : rowsShown(list)) {
+            shown << row.section(u'|', 3);
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(list.lblSummary()->text(), QString::fromStdString(c.summary));
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST(PuzzleListPlace, BesideTheBoardInsideTheWorkArea) {
+    const QRect area(0, 0, 1600, 900);
+    const QSize wanted(640, 400);
+    const QSize minimum(200, 150);
+    const struct {
+        const char* where;
+        QRect board;
+        QRect list;
+    } cases[] = {
+        {"right", {100, 100, 568, 360}, {668, 100, 640, 400}},
+        {"left, no room right", {900, 100, 568, 360}, {260, 100, 640, 400}},
+        {"narrowed on the roomier side", {516, 272, 568, 360}, {1084, 272, 516, 400}},
+        {"top kept inside the area", {100, 700, 568, 180}, {668, 500, 640, 400}},
+        {"below, no room beside", {-200, 100, 1700, 300}, {0, 400, 640, 400}},
+        {"above, less room below", {-200, 500, 1700, 300}, {0, 100, 640, 400}},
+        {"nowhere: as narrow as it may be, at the roomier side's edge",
+         {50, 50, 1500, 800},
+         {1400, 50, 200, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QRect list = placeBeside(c.board, area, wanted, minimum);
+        EXPECT_EQ(list, c.list);
+        EXPECT_TRUE(area.contains(list));
+    }
+    // An author's place stands while it keeps the board in sight.
+    EXPECT_TRUE(keepsBoardInSight({0, 0, 300, 300}, {300, 0, 568, 360}, area));
+    EXPECT_FALSE(keepsBoardInSight({0, 0, 301, 300}, {300, 0, 568, 360}, area));
+    EXPECT_FALSE(keepsBoardInSight({1400, 0, 300, 300}, {300, 0, 568, 360}, area));
 }
 
 TEST_F(PuzzleListTest, ColumnsSortAndNumberOrderIsTheDefault) {
@@ -227,7 +285,60 @@ TEST_F(PuzzleListTest, KeyboardFromCtrlFToEscape) {
     EXPECT_EQ(&openList(), &list);
     EXPECT_EQ(QApplication::focusWidget(), list.txtFilter());
     EXPECT_EQ(list.txtFilter()->selectedText(), "spa");
+    EXPECT_EQ(currentNumber(list), 0); // the board shows puzzle 3, which the filter hides
+    press(Qt::Key_Return);             // no current row: the first that matches
+    EXPECT_EQ(window.CurrentPuzzle(), 6);
     EXPECT_EQ(currentNumber(list), 6);
+}
+
+// Whatever changes, the current row is the puzzle on the board, or none while the filter hides it.
+TEST_F(PuzzleListTest, TheCurrentRowFollowsThePuzzleShown) {
+    frmPuzzleList& list = openList();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int current;
+    } steps[] = {
+        {"opened", [] {}, 1},
+        {"board stepped from the list", [] { press(Qt::Key_PageDown, Qt::ControlModifier); }, 2},
+        {"filter typed", [] { typeText("hello"); }, 0},
+        {"Enter with no current row", [] { press(Qt::Key_Return); }, 1},
+        {"box ticked with Alt+P", [] { press(Qt::Key_P, Qt::AltModifier); }, 0},
+        {"box unticked with Alt+P", [] { press(Qt::Key_P, Qt::AltModifier); }, 1},
+        {"board stepped to a hidden puzzle", [this] { window.hscPuzzle()->setValue(5); }, 0},
+        {"filter cleared with Alt+F and Delete",
+         [] {
+             press(Qt::Key_F, Qt::AltModifier);
+             press(Qt::Key_Delete);
+         },
+         5},
+        {"box ticked", [&list] { list.chkOnlyProblems()->setChecked(true); }, 5},
+        {"closed, board stepped, reopened",
+         [&] {
+             press(Qt::Key_Escape);
+             backToTheBoard();
+             window.hscPuzzle()->setValue(3);
+             openList();
+         },
+         3},
+        {"reopened with the filter hiding the puzzle shown",
+         [&] {
+             typeText("room");
+             press(Qt::Key_Escape);
+             backToTheBoard();
+             window.hscPuzzle()->setValue(2);
+             openList();
+         },
+         0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(currentNumber(list), step.current);
+        EXPECT_EQ(list.lstPuzzles()->selectionModel()->selectedRows().size(), step.current == 0 ? 0 : 1);
+    }
+    EXPECT_TRUE(list.chkOnlyProblems()->isChecked());
+    EXPECT_EQ(list.txtFilter()->text(), "room"); // Alt+P typed no "p"
 }
 
 TEST_F(PuzzleListTest, FollowsTheBoardAsItChangesWithoutStoringIt) {
@@ -319,37 +430,39 @@ TEST_F(PuzzleListTest, AddDeleteTitleOpenAndNewRefreshIt) {
 }
 
 TEST_F(PuzzleListTest, GoToAsksForANumberAndShowsThatPuzzle) {
+    // Every answer but the last is no puzzle's number and is refused; the question then comes back
+    // with it, to be typed over. The last shows its puzzle, or cancels.
     const struct {
-        const char* answer;
+        std::vector<std::string> answers;
         int shown; // the puzzle on the board afterwards
-        const char* message;
     } cases[] = {
-        {"4", 4, nullptr},
-        {"", 4, nullptr}, // cancelled
-        {" 2 ", 2, nullptr},
-        {"0", 2, "There is no puzzle \"0\": the puzzles are numbered from 1 to 6."},
-        {"7", 2, "There is no puzzle \"7\": the puzzles are numbered from 1 to 6."},
-        {"3x", 2, "There is no puzzle \"3x\": the puzzles are numbered from 1 to 6."},
-        {"-1", 2, "There is no puzzle \"-1\": the puzzles are numbered from 1 to 6."},
+        {{"4"}, 4},     {{""}, 4}, // cancelled
+        {{" 2 "}, 2},   {{"0", "7", "3x", "-1", "5"}, 5},
+        {{"9", ""}, 5}, // cancelled after an error
     };
     focusCell(3);
     typeText("z");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(c.answers.front());
         const std::string before = std::to_string(window.CurrentPuzzle());
         dialogs.clearCalls();
-        dialogs.type(c.answer);
+        for (const std::string& answer : c.answers) {
+            dialogs.type(answer);
+        }
         press(Qt::Key_G, Qt::ControlModifier);
-        ASSERT_GE(dialogs.calls().size(), 1u);
-        EXPECT_EQ(dialogs.calls()[0].text, "Enter the number of the puzzle to show, from 1 to 6.");
-        EXPECT_EQ(dialogs.calls()[0].title, "Go To Puzzle");
-        EXPECT_EQ(dialogs.calls()[0].defaultText, before);
-        if (c.message != nullptr) {
-            ASSERT_EQ(dialogs.calls().size(), 2u);
-            EXPECT_EQ(dialogs.lastCall().text, c.message);
-            EXPECT_EQ(dialogs.lastCall().style, MsgBoxStyle::Exclamation);
-        } else {
-            EXPECT_EQ(dialogs.calls().size(), 1u);
+        ASSERT_EQ(dialogs.calls().size(), 2 * c.answers.size() - 1);
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            const DialogCall& asked = dialogs.calls()[2 * i];
+            EXPECT_EQ(asked.text, "Enter the number of the puzzle to show, from 1 to 6.");
+            EXPECT_EQ(asked.title, "Go To Puzzle");
+            // The puzzle shown first, then the refused answer as typed, to be put right.
+            EXPECT_EQ(asked.defaultText, i == 0 ? before : c.answers[i - 1]);
+            if (i + 1 < c.answers.size()) {
+                const DialogCall& told = dialogs.calls()[2 * i + 1];
+                EXPECT_EQ(told.text, "There is no puzzle \"" + c.answers[i] +
+                                         "\": the puzzles are numbered from 1 to 6.");
+                EXPECT_EQ(told.style, MsgBoxStyle::Exclamation);
+            }
         }
         EXPECT_EQ(window.CurrentPuzzle(), c.shown);
     }
@@ -358,7 +471,17 @@ TEST_F(PuzzleListTest, GoToAsksForANumberAndShowsThatPuzzle) {
 
 TEST_F(PuzzleListTest, RemembersItsPlaceAndSizeInTheSettingsOfTheRun) {
     frmPuzzleList& first = openList();
-    const QRect place(first.x() + 30, first.y() + 20, first.width() + 40, first.height() - 30);
+    // Where the author put it: below the board, clear of it.
+    const QRect board = window.frameGeometry();
+    const QRect area = window.screen()->availableGeometry();
+    const QMargins frame(first.geometry().left() - first.frameGeometry().left(),
+                         first.geometry().top() - first.frameGeometry().top(),
+                         first.frameGeometry().right() - first.geometry().right(),
+                         first.frameGeometry().bottom() - first.geometry().bottom());
+    const QRect place =
+        QRect(area.left(), board.bottom() + 1, 320, area.bottom() - board.bottom()).marginsRemoved(frame);
+    ASSERT_LE(first.minimumSizeHint().width(), place.width()) << "too wide to go beside a board";
+    ASSERT_GT(place.height(), 40) << "no room below the board";
     first.setGeometry(place);
     press(Qt::Key_Escape);
     delete &first;

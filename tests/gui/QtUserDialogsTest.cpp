@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -102,6 +103,29 @@ TEST(QtUserDialogsTest, MessageBoxAnswersAsTheUserChose) {
     EXPECT_EQ(dialogs.MsgBox("Text", MsgBoxStyle::QuestionDefaultNo, "Title"), MsgBoxAnswer::Yes);
 }
 
+// The default button has the focus; Tab goes on to the text, which the keyboard selects and copies.
+TEST(QtUserDialogsTest, MessageTextCanBeCopiedWithTheKeyboard) {
+    OwnSettings settings;
+    QtUserDialogs& dialogs = settings.dialogs();
+    QApplication::clipboard()->clear();
+    bool defaultFirst = false;
+    whenShown<QMessageBox>([&defaultFirst](QMessageBox& box) {
+        box.activateWindow();
+        if (!QTest::qWaitForWindowActive(&box)) {
+            ADD_FAILURE() << "the box never became active";
+            return;
+        }
+        defaultFirst = QApplication::focusWidget() == box.defaultButton();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        box.button(QMessageBox::Ok)->click();
+    });
+    dialogs.MsgBox("The page is at\r\n\r\nhttp://www.example.org/", MsgBoxStyle::Exclamation, "Help");
+    EXPECT_TRUE(defaultFirst);
+    EXPECT_EQ(QApplication::clipboard()->text(), "The page is at\n\nhttp://www.example.org/");
+}
+
 TEST(QtUserDialogsTest, InputBoxReturnsTheTextOrNothingWhenCancelled) {
     OwnSettings settings;
     QtUserDialogs& dialogs = settings.dialogs();
@@ -145,6 +169,13 @@ TEST(QtUserDialogsTest, FileDialogOffersTheFiltersAndTheRightKindOfChoice) {
     EXPECT_TRUE(newFile.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(newFile.selectedNameFilter(), "All Files (*)");
     EXPECT_EQ(newFile.directory().absolutePath(), QString::fromStdString(folder.path().string()));
+
+    // Save As starts with the file's name in the name field, in its folder.
+    setup.InitialName = "puzzles.pdb";
+    QFileDialog namedFile;
+    setUpFileDialog(namedFile, setup);
+    EXPECT_EQ(namedFile.selectedFiles(), QStringList{QString::fromStdString(folder.file("puzzles.pdb"))});
+    setup.InitialName.clear();
 
     setup.MayNameNewFile = false;
     setup.FilterIndex = 1;

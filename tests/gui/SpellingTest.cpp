@@ -3,10 +3,12 @@
 // editor without dictionaries.
 
 #include "BoardTest.h"
+#include "ModalDialogs.h"
 #include "PdbFixture.h"
 #include "SpellingSupport.h"
-#include "app/spellcheck/SpellingMarks.h"
 #include "app/puzzlelist/frmPuzzleList.h"
+#include "app/spellcheck/PersonalWordListDialog.h"
+#include "app/spellcheck/SpellingMarks.h"
 #include "board/BoardLayout.h"
 #include "cli/Commands.h"
 #include "spelling/PersonalWordList.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 namespace quorbix {
 namespace {
@@ -191,6 +195,33 @@ TEST_F(SpellingTest, OnlyAMarkedCellsMenuOffersSpelling) {
     EXPECT_TRUE(unmarked.actions().isEmpty());
 }
 
+// Shift+F10 and the Menu key open the menu below the cell, its first correction ready for Enter.
+TEST_F(SpellingTest, ContextMenuKeysOpenTheMenuAtTheCellWithCorrectionsFirst) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+        SCOPED_TRACE(::testing::Message() << "key " << key);
+        showRows({"THE QUIK    ", "              ", "              ", "            "});
+        focusCell(5);
+        QString chosen;
+        QPoint place;
+        testing::whenMenuShown("the cell's menu", [&](QMenu& menu) {
+            place = menu.geometry().topLeft();
+            ASSERT_NE(menu.activeAction(), nullptr);
+            chosen = menu.activeAction()->text();
+            EXPECT_EQ(menu.activeAction(), menu.actions().first());
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        press(key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(place, cell(5)->mapToGlobal(cell(5)->rect().bottomLeft()));
+        EXPECT_FALSE(chosen.isEmpty());
+        // The correction, laid out again as a chosen suggestion is.
+        EXPECT_EQ(window.readBoard().cells,
+                  std::get<Board>(layoutPhrase("THE " + chosen.toStdString())).cells);
+        EXPECT_EQ(marks->misspelledWords(), Words{}) << "corrected to " << chosen.toStdString();
+    }
+}
+
 TEST_F(SpellingTest, IgnoringAWordLastsForThatDatabase) {
     showRows({"THE QUIK    ", "              ", "              ", "            "});
     choose(5, QStringLiteral("Ignore in This Database"));
@@ -268,6 +299,41 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
     EXPECT_TRUE(later.accepts("QUIK", "elsewhere.pdb"));
 }
 
+// A word added by mistake comes out of the personal word list again, and is marked again.
+TEST_F(SpellingTest, AWordAddedByMistakeIsRemovedFromThePersonalWordList) {
+    showRows({"THE QUIK ZOR", "              ", "              ", "            "});
+    choose(5, QStringLiteral("Add to Dictionary"));
+    choose(10, QStringLiteral("Add to Dictionary"));
+    ASSERT_EQ(marks->misspelledWords(), Words{});
+
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
+    emit menu->aboutToShow();
+    QStringList listed;
+    testing::whenModalShown<PersonalWordListDialog>(
+        "the word list", [&listed](PersonalWordListDialog& dialog) {
+            const auto words = [&dialog] {
+                QStringList shown;
+                for (int i = 0; i < dialog.lstWords()->count(); ++i) {
+                    shown << dialog.lstWords()->item(i)->text();
+                }
+                return shown;
+            };
+            listed = words();
+            dialog.lstWords()->setFocus();
+            dialog.lstWords()->setCurrentRow(0);
+            QTest::keyClick(dialog.lstWords(), Qt::Key_Delete);
+            EXPECT_EQ(words(), QStringList{"zor"});
+            EXPECT_EQ(dialog.lstWords()->currentRow(), 0); // the next word, ready to go too
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+    window.findChild<QAction*>(QStringLiteral("spellingWordList"))->trigger();
+
+    EXPECT_EQ(listed, (QStringList{"quik", "zor"}));
+    EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
+    EXPECT_EQ(app.spelling().personalWords(), std::vector<std::string>{"zor"}) << "the file itself";
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
 TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     // en_US of the system beside a tiny dictionary of one word.
     const auto english = testing::EnglishDictionary();
@@ -289,7 +355,7 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     for (const QAction* action : menu->actions()) {
         listed << action->text() + (action->isChecked() ? "*" : "");
     }
-    EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX"}));
+    EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX", "", "&Personal Word List..."}));
 
     window.findChild<QAction*>(QStringLiteral("spellingLanguage_xx_XX"))->trigger();
     EXPECT_EQ(app.spelling().language(), "xx_XX");
@@ -313,7 +379,8 @@ TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
 
     auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuEditSpelling"));
     emit menu->aboutToShow();
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 3); // then the personal word list, after a separator
+    EXPECT_EQ(menu->actions().last()->objectName(), "spellingWordList");
     const QAction* none = menu->actions().first();
     EXPECT_EQ(none->text(), "&No Dictionary Installed: Spelling Is Off");
     EXPECT_FALSE(none->isEnabled());

@@ -19,6 +19,11 @@
 #include <filesystem>
 #include <string>
 
+// Texts in failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace quorbix::testing {
 
 class WindowTest : public ::testing::Test {

@@ -57,11 +57,11 @@ Band BandOf(const std::vector<PdfPage>& pages, int number) {
     return {page.textIn(top, bottom, 0, marginLeft), page.textIn(top, bottom, marginLeft, page.width)};
 }
 
-// The heading and the letters of the board, as the editor shows the puzzle.
+// The heading (control characters written out) and the board's letters, as the editor shows them.
 std::string ExpectedBoard(const PuzzleDatabase& database, std::int16_t number) {
     const PuzzleRecord& puzzle = database.Puzzles(number);
-    std::string text =
-        "Puzzle" + std::to_string(number) + cp1252::bytesToUtf8(trimSpaces(puzzle.Category.view()));
+    std::string text = "Puzzle" + std::to_string(number) +
+                       cp1252::escapeControls(cp1252::bytesToUtf8(trimSpaces(puzzle.Category.view())));
     for (const std::string& row : shownRows(puzzle)) {
         text += cp1252::bytesToUtf8(row);
     }

@@ -82,7 +82,7 @@ TEST(RenderTool, ProofAndPicturesOfAFullPack) {
     };
     EXPECT_NE(left(1).find("Puzzle7Puzzle8Groupivory"), std::string::npos) << left(1);
     EXPECT_NE(left(1).find("Puzzle9€uroŠizeÿ€ŠŒŽŠŒŽŸÀÉÖßÀÉÖŸ"), std::string::npos) << left(1);
-    EXPECT_EQ(margin(1), "blank,nocategorycharactersthekeyscannottype:€ŠŒŽŸÀÉÖßÿ") << margin(1);
+    EXPECT_EQ(margin(1), "blank,nocategorycharactersthekeyscannottype:€ŠŒŽŸÀÉÖß") << margin(1);
     EXPECT_TRUE(left(42).ends_with("Puzzle253GroupharpTHENORTHPLUMEOFOZPuzzle254GroupkiteTHEOAKENPLUMEOFOZ"))
         << left(42);
 

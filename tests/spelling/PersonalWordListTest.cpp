@@ -17,6 +17,7 @@ namespace {
 
 using quorbix::testing::EnglishChecker;
 using quorbix::testing::MakeFifo;
+using quorbix::testing::Refused;
 using quorbix::testing::TempFolder;
 
 Environment EnvironmentOf(std::map<std::string, std::string> variables) {
@@ -120,6 +121,35 @@ TEST(PersonalWordList, ReadsOnlyARegularFileOfAFewMegabytes) {
                   "The word list \"" + c.file + "\" was not read: " + c.reason + ".");
         EXPECT_TRUE(WordsOf(c.file).empty());
     }
+}
+
+TEST(PersonalWordList, AWordIsTakenOutWhateverItsCaseAndTheRestStaysAsWritten) {
+    TempFolder folder;
+    const auto file = folder.path() / "words.txt";
+    std::string error;
+    EXPECT_TRUE(removePersonalWord(file, "QUIK", error)) << "no file: nothing to take out";
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    std::ofstream(file, std::ios::binary) << "Zyx\r\n\n  quik \nQUIK\ncaf\xC3\xA9\nlast";
+    ASSERT_TRUE(removePersonalWord(file, "Quik", error)) << error;
+    const auto read = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(), "Zyx\r\n\ncaf\xC3\xA9\nlast");
+    ASSERT_TRUE(removePersonalWord(file, "CAF\xC9", error)) << error; // Windows-1252 bytes
+    ASSERT_TRUE(removePersonalWord(file, "last", error)) << error;
+    EXPECT_EQ(read(), "Zyx\r\n\n");
+    EXPECT_EQ(WordsOf(file), std::vector<std::string>{"Zyx"});
+
+    // A word list that cannot be replaced stays as it was, and says why.
+    quorbix::testing::HookedFileSystemCalls full;
+    full.onWriteAt = [](int, const void*, std::size_t, off_t) { return static_cast<ssize_t>(Refused(ENOSPC)); };
+    const ScopedFileSystemCalls seam(full);
+    EXPECT_FALSE(removePersonalWord(file, "zyx", error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_EQ(read(), "Zyx\r\n\n");
 }
 
 TEST(PersonalWordList, SaysWhyAWordCannotBeAdded) {

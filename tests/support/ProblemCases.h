@@ -61,13 +61,20 @@ inline const std::vector<ProblemCase> kProblemCases = {
       {"*            *", "              ", "              ", "*the     end *", "C"}},
      {{}, {true, true, 0, ""}, {false, false, 1, ""}, {true, true, 0, ""}, {false, false, 1, ""}},
      "5 puzzles: 2 blank, 2 without a category, 1 phrase used more than once"},
-    // Rows as the board shows them (upper case), the category as it stands; each character once.
+    // Rows as the board shows them (upper case), each character once: a cell holds only what its keys
+    // type. A category holds what its box takes, accented letters, digits and the euro sign pasted in
+    // included; only its control characters are out of reach.
     {"CharactersTheKeysCannotType",
      {{"*puzzle 12   *", "  caf\xe9 2      ", "              ", "*            *", "Caf\xe9 \xe9t\xe9"},
       {"*#@!$%^&*()-+*", "=/:;\"',.<>?   ", "abcdefghijklmn", "*opqrstuvwxyz*", "lower & UPPER?"},
-      {"*\t           *", "              ", "              ", "*            *", "Tab"}},
-     {{false, false, 0, "12\xc9\xe9"}, {}, {false, false, 0, "\t"}},
-     "3 puzzles: 2 with characters the keys cannot type"},
+      {"*\t           *", "              ", "              ", "*            *", "Tab"},
+      {"*            *", "   d\xe9j\xe0 vu    ", "              ", "*            *", "D\xe9j\xe0 Vu"},
+      {"*  party     *", "              ", "              ", "*            *", "F\xeate"},
+      {"*  soup      *", "              ", "              ", "*            *", "Caf\xe9 Food 2\x80"},
+      {"*  bell      *", "              ", "              ", "*            *", "Tab\there\x7f"}},
+     {{false, false, 0, "12\xc9"}, {}, {false, false, 0, "\t"}, {false, false, 0, "\xc9\xc0"}, {}, {},
+      {false, false, 0, "\t\x7f"}},
+     "7 puzzles: 4 with characters the keys cannot type"},
 };
 // clang-format on
 

@@ -63,6 +63,15 @@ void setUpMessageBox(QMessageBox& box, const QString& text, MsgBoxStyle boxStyle
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    // An address or a path in a message can be copied out of it: selected with the mouse, or with
+    // the keyboard once Tab has gone from the default button on to the text.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            label->setFocusPolicy(Qt::StrongFocus);
+            QWidget::setTabOrder(box.defaultButton(), label);
+        }
+    }
 }
 
 MsgBoxAnswer msgBoxAnswer(const QMessageBox& box) {
@@ -166,6 +175,9 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     }
     if (!setup.InitialFolder.isEmpty()) {
         dialog.setDirectory(setup.InitialFolder);
+    }
+    if (!setup.InitialName.isEmpty()) {
+        dialog.selectFile(setup.InitialName);
     }
     if (setup.AddsFilterExtension) {
         // Follows the filter the user picks, so that a bare name takes the extension that filter shows.

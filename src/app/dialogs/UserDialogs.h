@@ -24,6 +24,7 @@ struct FileDialogSetup {
     QString Filter;              // "Description|pattern|Description|pattern"
     int FilterIndex = 1;         // 1-based
     QString InitialFolder;       // empty: the folder the dialog showed last
+    QString InitialName;         // the file name the dialog starts with; empty for none
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
     // A name typed without an extension gets the one of the filter chosen (its first pattern's).
     bool AddsFilterExtension = false;

@@ -201,7 +201,8 @@ bool DatabaseCommands::askDatabaseTitle(std::string& title) {
 // written (which has been explained).
 bool DatabaseCommands::saveDatabaseAs() {
     PuzzleDocument& document = m_app.document();
-    const auto file = chooseFileToWrite(m_app.dialogs(), document.database(), tr("Save Puzzle Database As"));
+    const auto file = chooseFileToWrite(m_app.dialogs(), document.database(), tr("Save Puzzle Database As"),
+                                        StartName::DatabaseFile);
     if (!file) {
         return false;
     }

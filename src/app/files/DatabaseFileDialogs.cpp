@@ -44,8 +44,12 @@ std::optional<SaveMode> askWriteMode(UserDialogs& dialogs, const std::string& pa
 }
 
 std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database,
-                                             const QString& title) {
-    const QString chosen = dialogs.ShowOpen(databaseFileDialog(database, title, true));
+                                             const QString& title, StartName startName) {
+    FileDialogSetup setup = databaseFileDialog(database, title, true);
+    if (startName == StartName::DatabaseFile && database.isOpen()) {
+        setup.InitialName = QFileInfo(QString::fromStdString(database.DatabasePath)).fileName();
+    }
+    const QString chosen = dialogs.ShowOpen(setup);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -29,10 +29,13 @@ struct FileToWrite {
 // CreateNew while there is none; nothing when the user would not have it overwritten.
 std::optional<SaveMode> askWriteMode(UserDialogs& dialogs, const std::string& path);
 
+// What the save form's name starts as: nothing, or the open database's file name (Save As).
+enum class StartName { Empty, DatabaseFile };
+
 // The save form of the dialog under `title`; nothing when the user cancelled or would not have the
 // existing file overwritten.
 std::optional<FileToWrite> chooseFileToWrite(UserDialogs& dialogs, const PuzzleDatabase& database,
-                                             const QString& title);
+                                             const QString& title, StartName startName = StartName::Empty);
 
 // The handheld's install tool takes only ".pdb" files, and the dialog's first filter shows no others.
 std::string withDatabaseExtension(const std::string& path);

@@ -51,8 +51,9 @@ std::variant<std::vector<PuzzleRecord>, QString> PuzzleClipboard::puzzlesOf(cons
             return tr("The clipboard holds puzzles in a form this editor does not know.");
         }
         if (version > kFormVersion) {
-            return tr("The clipboard holds puzzles copied from a newer version of the puzzle editor, which this "
-                      "one cannot read.");
+            return tr(
+                "The clipboard holds puzzles copied from a newer version of the puzzle editor, which this "
+                "one cannot read.");
         }
         text = own.mid(lineEnd + 1).toStdString();
     } else if (data.hasText()) {
@@ -60,13 +61,13 @@ std::variant<std::vector<PuzzleRecord>, QString> PuzzleClipboard::puzzlesOf(cons
     } else {
         return tr("The clipboard holds no puzzles.");
     }
-    const interchange::PuzzleList list = data.hasFormat(kMimeType) ? interchange::readJson(text)
-                                                                     : interchange::readPastedPuzzles(text);
+    const interchange::PuzzleList list =
+        data.hasFormat(kMimeType) ? interchange::readJson(text) : interchange::readPastedPuzzles(text);
     if (!list.errors.empty()) {
-        return PuzzleTransfer::errorsText(
-            tr("The clipboard's puzzles have %1.")
-                .arg(QString::fromStdString(interchange::plural(static_cast<int>(list.errors.size()), "error", "errors"))),
-            list.errors);
+        return PuzzleTransfer::errorsText(tr("The clipboard's puzzles have %1.")
+                                              .arg(QString::fromStdString(interchange::plural(
+                                                  static_cast<int>(list.errors.size()), "error", "errors"))),
+                                          list.errors);
     }
     return list.puzzles;
 }
@@ -78,14 +79,16 @@ void PuzzleClipboard::copy(const std::vector<std::int16_t>& numbers) {
         puzzles.push_back(document.storedPuzzle(number));
     }
     QGuiApplication::clipboard()->setMimeData(mimeDataOf(document.database().Header, puzzles).release());
-    m_app.notes().tell(numbers.size() == 1 ? tr("1 puzzle copied.") : tr("%1 puzzles copied.").arg(numbers.size()));
+    m_app.notes().tell(numbers.size() == 1 ? tr("1 puzzle copied.")
+                                           : tr("%1 puzzles copied.").arg(numbers.size()));
 }
 
 void PuzzleClipboard::cut(const QString& stepName, const std::vector<std::int16_t>& numbers) {
     if (numbers.size() >= static_cast<std::size_t>(m_app.document().puzzleCount())) {
-        m_app.dialogs().MsgBox(tr("A puzzle database keeps at least one puzzle, so not all of its puzzles can be "
-                                  "cut.  Copy them instead."),
-                               MsgBoxStyle::Information, tr("Cut Puzzles"));
+        m_app.dialogs().MsgBox(
+            tr("A puzzle database keeps at least one puzzle, so not all of its puzzles can be "
+               "cut.  Copy them instead."),
+            MsgBoxStyle::Information, tr("Cut Puzzles"));
         return;
     }
     copy(numbers);
@@ -96,8 +99,10 @@ void PuzzleClipboard::paste(const QString& stepName, std::int16_t after) {
     UserDialogs& dialogs = m_app.dialogs();
     const QString title = tr("Paste Puzzles");
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const auto taken = data != nullptr ? puzzlesOf(*data) : std::variant<std::vector<PuzzleRecord>, QString>(
-                                                                tr("The clipboard holds no puzzles."));
+    const auto taken =
+        data != nullptr
+            ? puzzlesOf(*data)
+            : std::variant<std::vector<PuzzleRecord>, QString>(tr("The clipboard holds no puzzles."));
     if (const auto* refused = std::get_if<QString>(&taken)) {
         dialogs.MsgBox(*refused + tr("\r\n\r\nNothing was pasted."), MsgBoxStyle::Exclamation, title);
         return;
@@ -106,13 +111,14 @@ void PuzzleClipboard::paste(const QString& stepName, std::int16_t after) {
     PuzzleDocument& document = m_app.document();
     const std::int16_t room = roomForPuzzles(document.database());
     if (puzzles.size() > static_cast<std::size_t>(room)) {
-        dialogs.MsgBox(tr("The clipboard holds %1, but this database has room for only %2 more (%3 in all).\r\n\r\n"
-                          "Nothing was pasted.")
-                           .arg(QString::fromStdString(
-                               interchange::plural(static_cast<int>(puzzles.size()), "puzzle", "puzzles")))
-                           .arg(room)
-                           .arg(kMaxPuzzlesByAdd),
-                       MsgBoxStyle::Information, title);
+        dialogs.MsgBox(
+            tr("The clipboard holds %1, but this database has room for only %2 more (%3 in all).\r\n\r\n"
+               "Nothing was pasted.")
+                .arg(QString::fromStdString(
+                    interchange::plural(static_cast<int>(puzzles.size()), "puzzle", "puzzles")))
+                .arg(room)
+                .arg(kMaxPuzzlesByAdd),
+            MsgBoxStyle::Information, title);
         return;
     }
     document.insertPuzzles(stepName, static_cast<std::int16_t>(after + 1), puzzles);

@@ -1,5 +1,5 @@
 #pragma once
-// The Help menu's commands: web help and the About boxes of the editor and of the game.
+// The Help menu's commands: web help, the guide and the About boxes of the editor and of the game.
 
 class QWidget;
 

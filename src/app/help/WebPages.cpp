@@ -16,15 +16,20 @@ struct Words {
 };
 
 void offerPage(UserDialogs& dialogs, const QString& question, const QString& title, const std::string& address) {
-    if (dialogs.MsgBox(question, MsgBoxStyle::Question, title) == MsgBoxAnswer::Yes) {
-        OpenInShell(address);
+    if (dialogs.MsgBox(question, MsgBoxStyle::Question, title) == MsgBoxAnswer::Yes &&
+        !OpenInShell(address)) {
+        dialogs.MsgBox(Words::tr("No web browser could be started.  The page is at\r\n\r\n%1\r\n\r\n"
+                                 "Copy the address into a browser to see it.  Help > Puzzle Editor Guide "
+                                 "(Shift+F1) needs no network.")
+                           .arg(QString::fromStdString(address)),
+                       MsgBoxStyle::Exclamation, title);
     }
 }
 
 } // namespace
 
-void OpenInShell(const std::string& target) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
+bool OpenInShell(const std::string& target) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
 }
 
 void offerHelpPage(UserDialogs& dialogs) {

@@ -1,5 +1,6 @@
 #pragma once
-// Opening the maker's web pages in the user's browser, each after asking the user.
+// Opening the maker's web pages in the user's browser, each after asking the user; where no browser
+// starts, the user is given the address to copy.
 
 #include <string>
 
@@ -7,9 +8,9 @@ namespace quorbix {
 
 class UserDialogs;
 
-// Hands the address to the desktop, which opens it in the user's browser. Whether that works is the
-// desktop's affair: nothing is reported and the program goes on as before.
-void OpenInShell(const std::string& target);
+// Hands the address to the desktop, which opens it in the user's browser; false when the desktop
+// could not start one.
+bool OpenInShell(const std::string& target);
 
 // The Help command: asks whether to go to the help page, and opens it on Yes.
 void offerHelpPage(UserDialogs& dialogs);

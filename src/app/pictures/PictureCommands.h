@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of the open database: File > Print (the proof sheet through Qt's print preview and print
-// dialog), File > Export Proof Sheet (the same pages as a PDF file) and Edit > Copy Picture (the board
-// shown, as an image on the clipboard). The render room paints them, as it does for quorbix-pdb.
+// dialog), File > Export Proof Sheet (the same pages as a PDF file) and Edit > Copy Board Picture (the
+// board shown, as an image on the clipboard). The render room paints them, as it does for quorbix-pdb.
 
 #include "render/ProofSheet.h"
 

@@ -19,21 +19,34 @@ void goToPuzzle(EditorApp& app) {
     const QString title = Words::tr("Go To Puzzle");
     const int count = document.puzzleCount();
     const QString range = Words::tr("from 1 to %1").arg(count);
-    const QString typed = dialogs
-                              .InputBox(Words::tr("Enter the number of the puzzle to show, %1.").arg(range), title,
-                                        QString::number(document.currentPuzzle()))
-                              .trimmed();
-    if (typed.isEmpty()) {
-        return;
-    }
-    bool isNumber = false;
-    const int number = typed.toInt(&isNumber);
-    if (!isNumber || number < 1 || number > count) {
+    // After a number that is no puzzle's, the question comes back with it, to be put right.
+    QString offered = QString::number(document.currentPuzzle());
+    for (;;) {
+        const QString typed =
+            dialogs
+                .InputBox(Words::tr("Enter the number of the puzzle to show, %1.").arg(range), title, offered)
+                .trimmed();
+        if (typed.isEmpty()) {
+            return;
+        }
+        bool isNumber = false;
+        const int number = typed.toInt(&isNumber);
+        if (isNumber && number >= 1 && number <= count) {
+            document.showPuzzle(static_cast<std::int16_t>(number), false);
+            return;
+        }
         dialogs.MsgBox(Words::tr("There is no puzzle \"%1\": the puzzles are numbered %2.").arg(typed, range),
                        MsgBoxStyle::Exclamation, title);
-        return;
+        offered = typed;
     }
-    document.showPuzzle(static_cast<std::int16_t>(number), false);
+}
+
+void stepPuzzle(EditorApp& app, int step) {
+    PuzzleDocument& document = app.document();
+    const int number = document.currentPuzzle() + step;
+    if (document.currentPuzzle() > 0 && number >= 1 && number <= document.puzzleCount()) {
+        document.showPuzzle(static_cast<std::int16_t>(number), false);
+    }
 }
 
 } // namespace quorbix

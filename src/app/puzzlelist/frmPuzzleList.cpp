@@ -1,9 +1,11 @@
 #include "app/puzzlelist/frmPuzzleList.h"
 
+#include "app/puzzlelist/ListPlacement.h"
 #include "app/puzzlelist/PuzzleListFilter.h"
 #include "app/puzzlelist/PuzzleListModel.h"
 #include "app/shell/EditorApp.h"
 #include "app/shell/TextBytes.h"
+#include "monitors/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,8 +43,12 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
     m_filter->setPlaceholderText(tr("Phrase or category"));
     m_filter->setClearButtonEnabled(true);
     findLabel->setBuddy(m_filter);
-    m_onlyProblems = new QCheckBox(tr("Only puzzles with &problems"), this);
+    // Short, so that the list fits beside a centred board on a small or magnified screen.
+    m_onlyProblems = new QCheckBox(tr("&Problems only"), this);
+    m_onlyProblems->setToolTip(tr("Shows only the puzzles that have problems"));
     m_onlyProblems->setObjectName(QStringLiteral("chkOnlyProblems"));
+    m_filterKey = QKeySequence::mnemonic(findLabel->text())[0];
+    m_onlyProblemsKey = QKeySequence::mnemonic(m_onlyProblems->text())[0];
 
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("lstPuzzles"));
@@ -68,13 +74,15 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_summary->setWordWrap(true);
 
+    // The box on a line of its own, so that the list can be narrow beside the board.
     auto* filterLine = new QHBoxLayout;
     filterLine->addWidget(findLabel);
     filterLine->addWidget(m_filter, 1);
-    filterLine->addWidget(m_onlyProblems);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterLine);
+    layout->addWidget(m_onlyProblems);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_summary);
 
@@ -111,15 +119,16 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
     showCaption();
 
     resize(640, 400);
-    if (!restoreGeometry(app.settings().puzzleListGeometry())) {
-        placeFirstTime();
-    }
+    restoreGeometry(app.settings().puzzleListGeometry());
 }
 
 void frmPuzzleList::open() {
     if (!isVisible()) {
         reload();
+        placeBesideBoard();
         show();
+        // The first time, the main window's frame stood in for the list's; with its own known, again.
+        whenFrameKnown(*this, [this] { placeBesideBoard(); });
     }
     raise();
     activateWindow();
@@ -149,13 +158,7 @@ void frmPuzzleList::boardEdited() {
 
 void frmPuzzleList::filterChanged() {
     m_rows->setText(m_filter->text().simplified());
-    // The first row that matches is the one Enter shows, unless the current one still matches.
-    if (!m_view->currentIndex().isValid() && m_rows->rowCount() > 0) {
-        const QModelIndex first = m_rows->index(0, 0);
-        m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
-        m_view->scrollTo(first);
-    }
+    selectShownPuzzle();
 }
 
 void frmPuzzleList::selectShownPuzzle() {
@@ -165,13 +168,48 @@ void frmPuzzleList::selectShownPuzzle() {
                                                              QItemSelectionModel::Rows);
         m_view->scrollTo(shown);
     } else {
-        filterChanged();
+        // Another row would look like the puzzle on the board; Enter shows the first that matches.
+        m_view->selectionModel()->clear();
     }
 }
 
 void frmPuzzleList::showPuzzleAt(const QModelIndex& index) {
-    if (index.isValid()) {
-        m_app.document().showPuzzle(static_cast<std::int16_t>(m_rows->mapToSource(index).row() + 1), false);
+    const QModelIndex row = index.isValid() ? index : m_rows->index(0, 0);
+    if (row.isValid()) {
+        m_app.document().showPuzzle(static_cast<std::int16_t>(m_rows->mapToSource(row).row() + 1), false);
+    }
+}
+
+bool frmPuzzleList::event(QEvent* event) {
+    // The main window's shortcuts stay live in its tool window, and its "&Puzzle:" and "&File" take
+    // Alt+P and Alt+F too: here the list's own access keys go first, as key presses.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        if (key == m_filterKey || key == m_onlyProblemsKey) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool frmPuzzleList::actOnAccessKey(const QKeyEvent& key) {
+    if (key.keyCombination() == m_filterKey) {
+        m_filter->setFocus(Qt::ShortcutFocusReason);
+        m_filter->selectAll();
+        return true;
+    }
+    if (key.keyCombination() == m_onlyProblemsKey) {
+        m_onlyProblems->setFocus(Qt::ShortcutFocusReason);
+        m_onlyProblems->toggle();
+        return true;
+    }
+    return false;
+}
+
+void frmPuzzleList::keyPressEvent(QKeyEvent* event) {
+    if (!actOnAccessKey(*event)) {
+        QWidget::keyPressEvent(event);
     }
 }
 
@@ -180,6 +218,10 @@ bool frmPuzzleList::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
+    // Before the filter box takes Alt+P for a "p".
+    if (actOnAccessKey(key)) {
+        return true;
+    }
     if (isKey(key, Qt::Key_Return) || isKey(key, Qt::Key_Enter)) {
         showPuzzleAt(m_view->currentIndex());
         return true;
@@ -206,18 +248,27 @@ void frmPuzzleList::showCaption() {
     setWindowTitle(database.isOpen() ? tr("Puzzle List - %1").arg(title) : tr("Puzzle List"));
 }
 
-void frmPuzzleList::placeFirstTime() {
-    // Beside the main window where the screen has room, so that the board stays in sight.
-    const QRect main = m_mainWindow.frameGeometry();
+void frmPuzzleList::placeBesideBoard() {
+    // Until the list has been shown its frame is not known; the main window's is the best guess.
+    const QWidget& framed = frameGeometry() != geometry() ? static_cast<const QWidget&>(*this) : m_mainWindow;
+    const QMargins frame(framed.geometry().left() - framed.frameGeometry().left(),
+                         framed.geometry().top() - framed.frameGeometry().top(),
+                         framed.frameGeometry().right() - framed.geometry().right(),
+                         framed.frameGeometry().bottom() - framed.geometry().bottom());
+    const QRect board = m_mainWindow.frameGeometry();
     const QRect area = m_mainWindow.screen()->availableGeometry();
-    QRect place(QPoint(main.right() + 1, main.top()), size());
-    if (place.right() > area.right()) {
-        place.moveRight(main.left() - 1);
+    const QRect here = geometry().marginsAdded(frame);
+    if (keepsBoardInSight(here, board, area)) {
+        return;
     }
-    place.moveLeft(
-        std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width())));
-    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height())));
+    // Room for the number and most of a phrase, and ten rows.
+    const QSize minimum =
+        QSize(m_view->fontMetrics().horizontalAdvance(u'M') * 18, m_view->fontMetrics().height() * 14)
+            .expandedTo(minimumSizeHint())
+            .grownBy(frame);
+    const QRect place = placeBeside(board, area, here.size(), minimum);
     move(place.topLeft());
+    resize(place.size().shrunkBy(frame));
 }
 
 } // namespace quorbix

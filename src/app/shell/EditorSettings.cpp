@@ -9,6 +9,8 @@ const QString kFileDialogFolder = QStringLiteral("FileDialog/folder");
 const QString kFileDialogSize = QStringLiteral("FileDialog/size");
 const QString kPuzzleListGeometry = QStringLiteral("PuzzleList/geometry");
 const QString kSpellingLanguage = QStringLiteral("spelling/language");
+const QString kRecentDatabases = QStringLiteral("RecentDatabases/files");
+constexpr qsizetype kRecentDatabaseCount = 8;
 
 } // namespace
 
@@ -39,6 +41,23 @@ QByteArray EditorSettings::puzzleListGeometry() const {
 
 void EditorSettings::setPuzzleListGeometry(const QByteArray& geometry) {
     m_settings.setValue(kPuzzleListGeometry, geometry);
+}
+
+QStringList EditorSettings::recentDatabases() const {
+    return m_settings.value(kRecentDatabases).toStringList();
+}
+
+void EditorSettings::addRecentDatabase(const QString& path) {
+    QStringList files = recentDatabases();
+    files.removeAll(path);
+    files.prepend(path);
+    m_settings.setValue(kRecentDatabases, files.mid(0, kRecentDatabaseCount));
+}
+
+void EditorSettings::removeRecentDatabase(const QString& path) {
+    QStringList files = recentDatabases();
+    files.removeAll(path);
+    m_settings.setValue(kRecentDatabases, files);
 }
 
 std::string EditorSettings::spellingLanguage() const {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -30,6 +31,12 @@ public:
     // The puzzle list's place and size, as QWidget::saveGeometry gives them; empty until it was shown.
     QByteArray puzzleListGeometry() const;
     void setPuzzleListGeometry(const QByteArray& geometry);
+
+    // The database files opened or saved last, the latest first, at most eight.
+    QStringList recentDatabases() const;
+    // Puts the file at the head of the list, once, and lets the oldest beyond eight go.
+    void addRecentDatabase(const QString& path);
+    void removeRecentDatabase(const QString& path);
 
     // The dictionary chosen under Edit > Spelling Language, e.g. "en_US"; empty until one was chosen.
     std::string spellingLanguage() const;

@@ -133,6 +133,21 @@ bool EditorSpelling::addToDictionary(std::string_view word, std::string& error) 
     return true;
 }
 
+std::vector<std::string> EditorSpelling::personalWords() const {
+    auto loaded = spelling::loadPersonalWords(m_places.personalWordList);
+    auto* words = std::get_if<std::vector<std::string>>(&loaded);
+    return words != nullptr ? std::move(*words) : std::vector<std::string>{};
+}
+
+bool EditorSpelling::removeFromDictionary(std::string_view word, std::string& error) {
+    if (!spelling::removePersonalWord(m_places.personalWordList, word, error)) {
+        return false;
+    }
+    m_personal.erase(cp1252::toUpper(word));
+    emit changed();
+    return true;
+}
+
 void EditorSpelling::ignoreInDatabase(std::string_view word, const std::string& databasePath) {
     m_ignored[databasePath].insert(cp1252::toUpper(word));
     emit changed();

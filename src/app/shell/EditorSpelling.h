@@ -62,6 +62,11 @@ public:
 
     // Adds the word to the personal word list; false with the reason when the file cannot be written.
     bool addToDictionary(std::string_view word, std::string& error);
+    // The personal word list as its file holds it now (Windows-1252 bytes, in the file's order).
+    std::vector<std::string> personalWords() const;
+    // Takes the word out of the personal word list, whatever its case; false with the reason when
+    // the file cannot be written, the list then unchanged.
+    bool removeFromDictionary(std::string_view word, std::string& error);
     // Lets the word pass in that database until the program ends.
     void ignoreInDatabase(std::string_view word, const std::string& databasePath);
 

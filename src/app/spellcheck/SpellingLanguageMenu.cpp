@@ -1,8 +1,10 @@
 #include "app/spellcheck/SpellingLanguageMenu.h"
 
-#include "app/shell/EditorSpelling.h"
+#include "app/shell/EditorApp.h"
+#include "app/spellcheck/PersonalWordListDialog.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -13,8 +15,19 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(SpellingLanguageMenu)
 };
 
-void fillMenu(QMenu& menu, EditorSpelling& spelling) {
-    menu.clear();
+void addWordListItem(QMenu& menu, EditorApp& app) {
+    menu.addSeparator();
+    QAction* words = menu.addAction(Words::tr("&Personal Word List..."));
+    words->setObjectName(QStringLiteral("spellingWordList"));
+    words->setToolTip(
+        Words::tr("The words you added to the dictionary; one added by mistake can be removed"));
+    QObject::connect(words, &QAction::triggered, &menu, [&app] {
+        PersonalWordListDialog dialog(QApplication::activeWindow(), app);
+        dialog.exec();
+    });
+}
+
+void fillLanguages(QMenu& menu, EditorSpelling& spelling) {
     const auto installed = spelling.installed();
     if (installed.empty()) {
         QAction* none = menu.addAction(Words::tr("&No Dictionary Installed: Spelling Is Off"));
@@ -42,18 +55,26 @@ void fillMenu(QMenu& menu, EditorSpelling& spelling) {
     }
 }
 
+void fillMenu(QMenu& menu, EditorApp& app) {
+    menu.clear();
+    fillLanguages(menu, app.spelling());
+    addWordListItem(menu, app);
+}
+
 } // namespace
 
-QMenu* addSpellingLanguageMenu(QMenu& edit, EditorSpelling& spelling) {
+QMenu* addSpellingLanguageMenu(QMenu& edit, EditorApp& app) {
     edit.addSeparator()->setObjectName(QStringLiteral("mnuEditSep8"));
     QMenu* languages = edit.addMenu(Words::tr("&Spelling Language"));
     languages->setObjectName(QStringLiteral("mnuEditSpelling"));
     languages->menuAction()->setObjectName(QStringLiteral("mnuEditSpellingLanguage"));
+    languages->menuAction()->setToolTip(
+        Words::tr("The dictionary that checks the phrases on the board, and your own words"));
     languages->setToolTipsVisible(true);
     // Filled as it opens: a dictionary installed while the editor runs shows up.
     QObject::connect(languages, &QMenu::aboutToShow, languages,
-                     [languages, &spelling] { fillMenu(*languages, spelling); });
-    fillMenu(*languages, spelling);
+                     [languages, &app] { fillMenu(*languages, app); });
+    fillMenu(*languages, app);
     return languages;
 }
 

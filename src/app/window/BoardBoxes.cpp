@@ -15,6 +15,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <QTimer>
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -98,13 +101,45 @@ bool BoardBox::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void BoardBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::MenuBarFocusReason && m_visitSelection) {
+        setSelection(m_visitSelection->first, m_visitSelection->second);
+    }
+    m_visitSelection.reset();
+}
+
+void BoardBox::focusOutEvent(QFocusEvent* event) {
+    // Alt takes the focus to the menu bar only for a visit: the selection is kept for Edit > Cut and
+    // Copy, as it stays when the menus are opened with the mouse.
+    m_visitSelection.reset();
+    if (event->reason() == Qt::MenuBarFocusReason && hasSelectedText()) {
+        m_visitSelection.emplace(selectionStart(), selectionLength());
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
 void BoardBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        paste(QApplication::clipboard()->text(), tr("Paste"));
+        pasteClipboard();
         return;
     }
     if (event->matches(QKeySequence::Cut)) {
-        cut();
+        cutSelection();
+        return;
+    }
+    const auto held = event->modifiers() & ~Qt::KeypadModifier;
+    // The keyboard's context-menu keys; a platform that turns the Menu key into a context-menu event
+    // of its own brings it to the same place.
+    if ((event->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && held == Qt::ShiftModifier)) {
+        QContextMenuEvent atBox(QContextMenuEvent::Keyboard, QPoint(), QPoint(), event->modifiers());
+        contextMenuEvent(&atBox);
+        return;
+    }
+    // Nothing else in a box means PageDown and PageUp: they step through the puzzles.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) && held == Qt::NoModifier) {
+        m_context.stepPuzzle(event->key() == Qt::Key_PageDown ? 1 : -1);
         return;
     }
     if (boardKeyPressed(*event)) {
@@ -125,7 +160,20 @@ void BoardBox::mouseReleaseEvent(QMouseEvent* event) {
 void BoardBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = contextMenu();
     addMenuEntries(*menu);
-    menu->exec(event->globalPos());
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        menu->exec(event->globalPos());
+    } else {
+        // Opened from the keyboard: below the box, which stays in sight, with its first entry (a
+        // correction, where there are some) ready for Enter once the menu shows.
+        const QList<QAction*> items = menu->actions();
+        const auto first = std::find_if(items.cbegin(), items.cend(), [](const QAction* item) {
+            return item->isEnabled() && !item->isSeparator();
+        });
+        if (first != items.cend()) {
+            QTimer::singleShot(0, menu, [menu, item = *first] { menu->setActiveAction(item); });
+        }
+        menu->exec(mapToGlobal(rect().bottomLeft()));
+    }
     delete menu;
 }
 
@@ -134,10 +182,11 @@ QMenu* BoardBox::contextMenu() {
     menu->setObjectName(QStringLiteral("boxMenu"));
     const bool selected = hasSelectedText();
     const QString clipboard = QApplication::clipboard()->text();
-    connect(addItem(*menu, tr("Cu&t"), tr("Shift+Del"), selected), &QAction::triggered, this, &BoardBox::cut);
+    connect(addItem(*menu, tr("Cu&t"), tr("Shift+Del"), selected), &QAction::triggered, this,
+            &BoardBox::cutSelection);
     connect(addItem(*menu, tr("&Copy"), tr("Ctrl+Ins"), selected), &QAction::triggered, this, &QLineEdit::copy);
     connect(addItem(*menu, tr("&Paste"), tr("Shift+Ins"), !clipboard.isEmpty()), &QAction::triggered, this,
-            [this] { paste(QApplication::clipboard()->text(), tr("Paste")); });
+            &BoardBox::pasteClipboard);
     connect(addItem(*menu, tr("&Delete"), QString(), selected), &QAction::triggered, this,
             [this] { removeSelection(tr("Delete")); });
     menu->addSeparator();
@@ -146,12 +195,16 @@ QMenu* BoardBox::contextMenu() {
     return menu;
 }
 
-void BoardBox::cut() {
+void BoardBox::cutSelection() {
     if (!hasSelectedText()) {
         return;
     }
     QApplication::clipboard()->setText(selectedText());
     removeSelection(tr("Cut"));
+}
+
+void BoardBox::pasteClipboard() {
+    paste(QApplication::clipboard()->text(), tr("Paste"));
 }
 
 // A database or a puzzle list dragged over a box is the window's to open, not text for the box.
@@ -195,7 +248,7 @@ BoardCell::BoardCell(std::int16_t index, BoardBoxContext& context, QWidget* pare
 }
 
 void BoardCell::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    BoardBox::focusInEvent(event);
     setSelection(0, 1);
     m_context.app.document().noteFocus(BoardFocus{m_index, false});
 }
@@ -225,6 +278,10 @@ bool BoardCell::boardKeyPressed(const QKeyEvent& key) {
                 m_context.focusCell(arrowTarget(m_index, arrow));
                 return false; // what the old cell then does with the key is invisible
             }
+        }
+        if (key.key() == Qt::Key_Home || key.key() == Qt::Key_End) {
+            m_context.focusCell(key.key() == Qt::Key_Home ? firstCellOfRow(m_index) : lastCellOfRow(m_index));
+            return true;
         }
         if (key.key() == Qt::Key_Insert) {
             insertInRow(m_context.app, m_index);
@@ -265,15 +322,16 @@ CategoryBox::CategoryBox(BoardBoxContext& context, QWidget* parent) : BoardBox(c
 }
 
 void CategoryBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    BoardBox::focusInEvent(event);
     PuzzleDocument& document = m_context.app.document();
     document.noteFocus(BoardFocus{document.currentCell(), true});
 }
 
 void CategoryBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    BoardBox::focusOutEvent(event);
     // A menu or another window takes the focus only for a while; the author is still in the box.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
+        event->reason() != Qt::MenuBarFocusReason) {
         PuzzleDocument& document = m_context.app.document();
         document.noteFocus(BoardFocus{document.currentCell(), false});
     }

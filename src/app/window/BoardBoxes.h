@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QMenu;
 
@@ -15,13 +17,14 @@ namespace quorbix {
 class EditorApp;
 class SpellingMarks;
 
-// What the boxes share: the program, the spelling marks that add to a cell's menu, the menu keys, and
-// the way the focus moves to another cell.
+// What the boxes share: the program, the spelling marks that add to a cell's menu, the menu keys, the
+// way the focus moves to another cell, and the way to the next (+1) or previous (-1) puzzle.
 struct BoardBoxContext {
     EditorApp& app;
     SpellingMarks* spelling = nullptr;
     std::function<bool(const QKeySequence&)> isMenuShortcut;
     std::function<void(std::int16_t cell)> focusCell;
+    std::function<void(int step)> stepPuzzle;
 };
 
 class BoardBox : public QLineEdit {
@@ -33,8 +36,17 @@ public:
     // The context menu: Cut, Copy, Paste, Delete and Select All, each through the box's rules.
     QMenu* contextMenu();
 
+    // The clipboard through the box's rules, for its context menu and the Edit menu alike.
+    void cutSelection();
+    void pasteClipboard();
+    // Whether Cut and Copy have something to act on: the selection, also while Alt has taken the
+    // focus to the menu bar, which a line edit takes for leaving it.
+    bool hasSelectionToCopy() const { return hasSelectedText() || m_visitSelection.has_value(); }
+
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -51,7 +63,8 @@ protected:
     BoardBoxContext& m_context;
 
 private:
-    void cut();
+    // The selection (start, length) while the focus visits the menu bar, given back on return.
+    std::optional<std::pair<int, int>> m_visitSelection;
 };
 
 class BoardCell : public BoardBox {

@@ -28,6 +28,9 @@ struct MainActions {
     QMenu* mnuEdit = nullptr;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditRedo = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
     QAction* mnuEditCopyPicture = nullptr;
     QAction* mnuEditTitle = nullptr;
     QAction* mnuEditAdd = nullptr;
@@ -47,16 +50,19 @@ struct MainActions {
     QAction* mnuEditLayout = nullptr;
     QAction* mnuEditFind = nullptr;
     QAction* mnuEditGoTo = nullptr;
+    QAction* mnuEditNextPuzzle = nullptr;
+    QAction* mnuEditPreviousPuzzle = nullptr;
 
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpHelp = nullptr;
+    QAction* mnuHelpGuide = nullptr;
     QAction* mnuHelpAboutEditor = nullptr;
     QAction* mnuHelpAboutQuorbix = nullptr;
 
     // Disabled until the first puzzle is shown, enabled in this order: the thirteen the editor always
-    // had, then those added since.
+    // had, then those added since. Cut, Copy and Paste follow the focused box instead.
     std::vector<QAction*> editingCommands() const;
-    // Whether a menu item has this shortcut.
+    // Whether a menu item has this shortcut, as its first or as another.
     bool hasShortcut(const QKeySequence& keys) const;
 };
 

@@ -3,7 +3,9 @@
 #include "app/boardedit/BoardCommands.h"
 #include "app/files/DroppedFiles.h"
 #include "app/files/PuzzleTransfer.h"
+#include "app/files/RecentDatabases.h"
 #include "app/help/HelpMenu.h"
+#include "app/help/frmGuide.h"
 #include "app/pictures/PictureCommands.h"
 #include "app/puzzlelist/GoToPuzzle.h"
 #include "app/puzzlelist/frmPuzzleList.h"
@@ -18,11 +20,14 @@
 #include "QuorbixVersion.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -87,7 +92,8 @@ template <typename Command> void onTriggered(QAction* action, QObject* context, 
 frmMain::frmMain(EditorApp& app)
     : m_app(app), m_databaseCommands(app),
       m_boxContext{app, nullptr, [this](const QKeySequence& keys) { return m_actions.hasShortcut(keys); },
-                   [this](std::int16_t cell) { txtLetterBoard(cell)->setFocus(Qt::OtherFocusReason); }} {
+                   [this](std::int16_t cell) { txtLetterBoard(cell)->setFocus(Qt::OtherFocusReason); },
+                   [this](int step) { stepPuzzle(m_app, step); }} {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed frame: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -97,7 +103,8 @@ frmMain::frmMain(EditorApp& app)
     m_actions = buildMainMenu(*this);
     buildBoard();
     buildStatusBar();
-    addSpellingLanguageMenu(*m_actions.mnuEdit, app.spelling());
+    addRecentDatabasesMenu(*m_actions.mnuFile, *m_actions.mnuFileOpen, app, m_databaseCommands);
+    addSpellingLanguageMenu(*m_actions.mnuEdit, app);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     connectCommands();
@@ -112,7 +119,11 @@ frmMain::frmMain(EditorApp& app)
     });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The program's focus and clipboard outlive the menu items that follow them.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QApplication::clipboard(), nullptr, this, nullptr);
+}
 
 void frmMain::buildBoard() {
     auto* client = new QWidget(this);
@@ -131,24 +142,34 @@ void frmMain::buildBoard() {
 
     // The cells stand where pictures of the board put them.
     const QFont cellFont = windowsFont(QStringLiteral("Arial"), 20.25, true);
-    for (std::int16_t index = 0; index < kCellCount; ++index) {
-        auto* cell = new BoardCell(index, m_boxContext, client);
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setFont(cellFont);
-        const QRect place = render::boardCellFrame(index).toRect();
-        cell->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
-        connect(cell, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
-        m_cells[static_cast<std::size_t>(index)] = cell;
+    for (std::size_t row = 0; row < kBoardRows.size(); ++row) {
+        for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
+            const auto index = static_cast<std::int16_t>(kBoardRows[row].firstCell + k);
+            auto* cell = new BoardCell(index, m_boxContext, client);
+            // A screen reader reads the cell by its place, its letter as its value and its row as words.
+            cell->setAccessibleName(tr("Row %1, cell %2").arg(row + 1).arg(k + 1));
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setFont(cellFont);
+            const QRect place = render::boardCellFrame(index).toRect();
+            cell->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
+            connect(cell, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
+            connect(cell, &QLineEdit::textChanged, this, [this, row] { describeRow(row); });
+            connect(cell, &QLineEdit::selectionChanged, this, &frmMain::updateClipboardCommands);
+            m_cells[static_cast<std::size_t>(index)] = cell;
+        }
     }
     puzzleHeading->setBuddy(m_cells[0]);
 
     QLabel* categoryHeading =
         makeLabel(*client, "Label1", tr("&Category:"), twipsRect(1920, 3360, 4695, 255));
     m_category = new CategoryBox(m_boxContext, client);
+    m_category->setAccessibleName(tr("Category"));
+    m_category->setToolTip(tr("The puzzle's category, up to 15 characters typed"));
     m_category->setAlignment(Qt::AlignCenter);
     m_category->setFont(windowsFont(QStringLiteral("Arial"), 14.25, true, true));
     m_category->setGeometry(twipsRect(1920, 3600, 4695, 495));
     connect(m_category, &QLineEdit::textChanged, this, &frmMain::boxesChanged);
+    connect(m_category, &QLineEdit::selectionChanged, this, &frmMain::updateClipboardCommands);
     categoryHeading->setBuddy(m_category);
 
     m_puzzleNumber = makeLabel(*client, "lblPuzzleNumber", QString(), twipsRect(1920, 4320, 4695, 255));
@@ -166,6 +187,8 @@ void frmMain::buildBoard() {
     m_scrollBar->setPageStep(10);
     m_scrollBar->setTracking(false); // a dragged thumb shows its puzzle when it is let go
     m_scrollBar->setFocusPolicy(Qt::StrongFocus);
+    m_scrollBar->setToolTip(tr("The puzzle shown: Ctrl+PageDown and Ctrl+PageUp step to the next and the "
+                               "previous from anywhere on the board"));
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &frmMain::hscPuzzleChange);
 
     // Labels take no focus: their access keys hand it to cell 0 and to the category box.
@@ -254,8 +277,26 @@ void frmMain::connectCommands() {
     onTriggered(a.mnuEditLayout, this, [this](const QString& step) { layOutPhrase(m_app, step); });
     connect(a.mnuEditFind, &QAction::triggered, this, &frmMain::openPuzzleList);
     connect(a.mnuEditGoTo, &QAction::triggered, this, [this] { goToPuzzle(m_app); });
+    connect(a.mnuEditNextPuzzle, &QAction::triggered, this, [this] { stepPuzzle(m_app, 1); });
+    connect(a.mnuEditPreviousPuzzle, &QAction::triggered, this, [this] { stepPuzzle(m_app, -1); });
+
+    // The clipboard commands act on the box with the focus, through its rules.
+    const auto onFocusedBox = [this](void (*act)(BoardBox&)) {
+        return [this, act] {
+            if (m_clipboardBox != nullptr) {
+                act(*m_clipboardBox);
+            }
+        };
+    };
+    connect(a.mnuEditCut, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.cutSelection(); }));
+    connect(a.mnuEditCopy, &QAction::triggered, this, onFocusedBox([](BoardBox& box) { box.copy(); }));
+    connect(a.mnuEditPaste, &QAction::triggered, this,
+            onFocusedBox([](BoardBox& box) { box.pasteClipboard(); }));
+    connect(qApp, &QApplication::focusChanged, this, &frmMain::updateClipboardCommands);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateClipboardCommands);
 
     connect(a.mnuHelpHelp, &QAction::triggered, this, [this] { showHelp(m_app); });
+    connect(a.mnuHelpGuide, &QAction::triggered, this, &frmMain::openGuide);
     connect(a.mnuHelpAboutEditor, &QAction::triggered, this, [this] { showAboutEditor(*this, m_app); });
     connect(a.mnuHelpAboutQuorbix, &QAction::triggered, this, [this] { showAboutQuorbix(*this, m_app); });
 }
@@ -270,7 +311,7 @@ void frmMain::followDocument() {
 
 void frmMain::loadForm() {
     setWindowTitle(tr("Quorbix Puzzle Editor %1").arg(QLatin1String(kVersion)));
-    m_puzzleNumber->setText(tr("Puzzle 0 of 0"));
+    showPuzzleNumber(0, 0);
     setEditingEnabled(false);
     ClearBoard();
     m_app.CenterForm(*this);
@@ -285,6 +326,22 @@ void frmMain::setEditingEnabled(bool enabled) {
     for (QAction* command : m_actions.editingCommands()) {
         command->setEnabled(enabled);
     }
+    updateClipboardCommands();
+}
+
+void frmMain::updateClipboardCommands() {
+    // The menu bar, reached with Alt, has the focus only while the author chooses from it.
+    if (auto* box = qobject_cast<BoardBox*>(focusWidget())) {
+        m_clipboardBox = box;
+    } else if (focusWidget() != menuBar()) {
+        m_clipboardBox = nullptr;
+    }
+    const BoardBox* box = m_clipboardBox;
+    const bool inBox = box != nullptr && box->isEnabled();
+    const bool selected = inBox && box->hasSelectionToCopy();
+    m_actions.mnuEditCut->setEnabled(selected);
+    m_actions.mnuEditCopy->setEnabled(selected);
+    m_actions.mnuEditPaste->setEnabled(inBox && !QApplication::clipboard()->text().isEmpty());
 }
 
 void frmMain::ShowPuzzle(std::int16_t PuzzleNumber, bool DiscardBoard) {
@@ -339,6 +396,27 @@ void frmMain::boxesChanged() {
     }
 }
 
+void frmMain::describeRow(std::size_t row) {
+    QString text;
+    for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
+        text += m_cells[static_cast<std::size_t>(kBoardRows[row].firstCell + k)]->text();
+    }
+    text = text.simplified();
+    const QString description = text.isEmpty() ? tr("blank row") : text;
+    for (std::int16_t k = 0; k < kBoardRows[row].cellCount; ++k) {
+        QLineEdit* cell = m_cells[static_cast<std::size_t>(kBoardRows[row].firstCell + k)];
+        if (cell->accessibleDescription() != description) {
+            cell->setAccessibleDescription(description);
+        }
+    }
+}
+
+void frmMain::showPuzzleNumber(int number, int count) {
+    const QString caption = tr("Puzzle %1 of %2").arg(number).arg(count);
+    m_puzzleNumber->setText(caption);
+    m_scrollBar->setAccessibleName(caption);
+}
+
 void frmMain::puzzleShown(int number) {
     // The range follows the count while the flag is down, so its move shows nothing on its own.
     m_hscPuzzleTag = false;
@@ -346,11 +424,15 @@ void frmMain::puzzleShown(int number) {
     m_scrollBar->setRange(1, document.puzzleCount());
     m_scrollBar->setValue(number);
     showDocumentBoard();
-    m_puzzleNumber->setText(tr("Puzzle %1 of %2").arg(number).arg(document.puzzleCount()));
+    showPuzzleNumber(number, document.puzzleCount());
     if (!m_scrollBar->isEnabled()) {
         setEditingEnabled(true);
     }
     m_hscPuzzleTag = true;
+    // The focus stays where it was; a cell shows its new character highlighted.
+    if (auto* cell = qobject_cast<BoardCell*>(focusWidget())) {
+        cell->setSelection(0, 1);
+    }
 }
 
 void frmMain::hscPuzzleChange(int value) {
@@ -385,6 +467,15 @@ void frmMain::openPuzzleList() {
         m_puzzleList = new frmPuzzleList(*this, m_app);
     }
     m_puzzleList->open();
+}
+
+void frmMain::openGuide() {
+    // Made on first use, then kept, so that it opens where it was read last.
+    if (m_guide == nullptr) {
+        m_guide = new frmGuide(*this);
+        m_app.CenterForm(*m_guide);
+    }
+    m_guide->open();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -20,6 +20,7 @@ class QScrollBar;
 namespace quorbix {
 
 class EditorApp;
+class frmGuide;
 class frmPuzzleList;
 struct BoardFocus;
 
@@ -74,8 +75,14 @@ private:
     void followDocument();
     void loadForm();
     void setEditingEnabled(bool enabled);
+    // Cut and Copy while the focused box has a selection, Paste while it may take the clipboard's text.
+    void updateClipboardCommands();
     void hscPuzzleChange(int value);
     void puzzleShown(int number);
+    // "Puzzle 3 of 14" under the board and as the scroll bar's name.
+    void showPuzzleNumber(int number, int count);
+    // The row's text, as a screen reader reads it with each of its cells.
+    void describeRow(std::size_t row);
     // Writes the document's board into the boxes whose text differs.
     void showDocumentBoard();
     // The boxes changed: the document's board follows, unless the window itself is writing them.
@@ -83,6 +90,7 @@ private:
     void moveFocus(const BoardFocus& focus);
     void showCaption();
     void openPuzzleList();
+    void openGuide();
 
     EditorApp& m_app;
     DatabaseCommands m_databaseCommands;
@@ -93,6 +101,10 @@ private:
     QLabel* m_puzzleNumber = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     QPointer<frmPuzzleList> m_puzzleList;
+    QPointer<frmGuide> m_guide;
+    // The box that Edit > Cut, Copy and Paste act on: the one with the focus, also while Alt has
+    // taken it to the menu bar.
+    QPointer<BoardBox> m_clipboardBox;
     bool m_hscPuzzleTag = true;
     bool m_writingBoxes = false;
 };
