@@ -441,7 +441,8 @@ std::variant<std::span<const std::uint8_t>, ReadRefusal> readRegularFile(const s
                 return ReadRefusal{Kind::TooLarge,
                                    "it grew while it was read past " + std::to_string(largest) + " bytes"};
             }
-            buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * size, largest + 1)));
+            buffer.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::max<std::size_t>(2 * size, 4096), largest + 1)));
         }
         const ssize_t got = ::read(file.get(), buffer.data() + size, buffer.size() - size);
         if (got < 0) {
