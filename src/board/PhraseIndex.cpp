@@ -130,25 +130,57 @@ void makePhraseKeys(std::span<const PuzzleRecord> puzzles, std::span<PhraseKey> 
     }
 }
 
+namespace {
+
+constexpr std::uint64_t kLowHalf = 0xFFFFFFFFull;
+
+std::size_t lengthOf(const std::array<std::uint64_t, 7>& words) {
+    return static_cast<std::size_t>(words.back() >> 56);
+}
+
+} // namespace
+
 void PhraseIndex::reserve(std::size_t phrases) {
-    if (phrases > m_entries.capacity()) {
-        // Geometric, so that adding database after database copies each entry a few times at most.
-        m_entries.reserve(std::max(phrases, 2 * m_entries.capacity()));
+    // Geometric, so that adding database after database copies each phrase a few times at most. Room
+    // for the longest phrases costs nothing until it is written.
+    const std::size_t words = phrases * (1 + PhraseKey::kWords);
+    if (words > m_phrases.size()) {
+        m_phrases.resize(std::max(words, 2 * m_phrases.size()));
     }
     if (2 * phrases > m_slots.size()) {
         growTo(std::bit_ceil(std::max<std::size_t>(2 * phrases, 16)));
     }
 }
 
+bool PhraseIndex::holds(std::size_t phrase, const PhraseKey& key) const {
+    const std::size_t length = lengthOf(key.m_words);
+    if (((m_phrases[phrase] >> 48) & 0xFF) != length) {
+        return false;
+    }
+    return std::equal(key.m_words.begin(),
+                      key.m_words.begin() + static_cast<std::ptrdiff_t>(wordsHeld(length)),
+                      m_phrases.begin() + static_cast<std::ptrdiff_t>(phrase + 1));
+}
+
+PhrasePlace PhraseIndex::placeOf(std::size_t phrase) const {
+    const std::uint64_t header = m_phrases[phrase];
+    return {static_cast<std::int32_t>(header & kLowHalf), static_cast<std::int16_t>((header >> 32) & 0xFFFF)};
+}
+
 std::size_t PhraseIndex::slotOf(const PhraseKey& key) const {
     const std::size_t mask = m_slots.size() - 1;
-    const std::uint64_t tag = key.hash() & ~0xFFFFFFFFull;
+    const std::uint64_t tag = key.hash() & ~kLowHalf;
     for (std::size_t slot = static_cast<std::size_t>(key.hash()) & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t held = m_slots[slot];
-        if (held == 0 ||
-            ((held & ~0xFFFFFFFFull) == tag && m_entries[(held & 0xFFFFFFFFull) - 1].key == key)) {
+        if (held == 0 || ((held & ~kLowHalf) == tag && holds((held & kLowHalf) - 1, key))) {
             return slot;
         }
+    }
+}
+
+void PhraseIndex::prefetch(const PhraseKey& key) const {
+    if (!m_slots.empty()) {
+        __builtin_prefetch(&m_slots[static_cast<std::size_t>(key.hash()) & (m_slots.size() - 1)]);
     }
 }
 
@@ -157,36 +189,55 @@ std::optional<PhrasePlace> PhraseIndex::find(const PhraseKey& key) const {
         return std::nullopt;
     }
     const std::uint64_t held = m_slots[slotOf(key)];
-    return held == 0 ? std::nullopt : std::optional(m_entries[(held & 0xFFFFFFFFull) - 1].place);
+    return held == 0 ? std::nullopt : std::optional(placeOf((held & kLowHalf) - 1));
 }
 
 std::optional<PhrasePlace> PhraseIndex::add(const PhraseKey& key, PhrasePlace place) {
     if (key.empty()) {
         return std::nullopt;
     }
-    if (2 * (m_entries.size() + 1) > m_slots.size()) {
+    if (2 * (m_count + 1) > m_slots.size()) {
         growTo(std::max<std::size_t>(2 * m_slots.size(), 16));
     }
     const std::size_t slot = slotOf(key);
     if (const std::uint64_t held = m_slots[slot]; held != 0) {
-        return m_entries[(held & 0xFFFFFFFFull) - 1].place;
+        return placeOf((held & kLowHalf) - 1);
     }
-    m_entries.push_back({key, place});
-    m_slots[slot] = (key.hash() & ~0xFFFFFFFFull) | m_entries.size();
+    if (m_used + 1 + PhraseKey::kWords > m_phrases.size()) {
+        reserve(m_count + 1);
+    }
+    const std::size_t length = lengthOf(key.m_words);
+    std::uint64_t* phrase = m_phrases.data() + m_used;
+    phrase[0] = static_cast<std::uint32_t>(place.pack) |
+                (static_cast<std::uint64_t>(static_cast<std::uint16_t>(place.puzzle)) << 32) |
+                (std::uint64_t{length} << 48);
+    std::copy_n(key.m_words.begin(), wordsHeld(length), phrase + 1);
+    m_slots[slot] = (key.hash() & ~kLowHalf) | (m_used + 1);
+    m_used += 1 + wordsHeld(length);
+    ++m_count;
     return std::nullopt;
 }
 
 void PhraseIndex::addPuzzles(std::int32_t pack, std::span<const PuzzleRecord> puzzles) {
-    reserve(m_entries.size() + puzzles.size());
-    for (std::size_t i = 0; i < puzzles.size(); ++i) {
-        add(PhraseKey(puzzles[i]), {pack, static_cast<std::int16_t>(i + 1)});
+    reserve(m_count + puzzles.size());
+    std::vector<PhraseKey> keys(puzzles.size());
+    makePhraseKeys(puzzles, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        add(keys[i], {pack, static_cast<std::int16_t>(i + 1)});
     }
 }
 
 void PhraseIndex::growTo(std::size_t slots) {
     m_slots.assign(slots, 0);
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        m_slots[slotOf(m_entries[i].key)] = (m_entries[i].key.hash() & ~0xFFFFFFFFull) | (i + 1);
+    for (std::size_t phrase = 0; phrase < m_used;) {
+        const auto length = static_cast<std::size_t>((m_phrases[phrase] >> 48) & 0xFF);
+        PhraseKey key;
+        std::copy_n(m_phrases.begin() + static_cast<std::ptrdiff_t>(phrase + 1), wordsHeld(length),
+                    key.m_words.begin());
+        key.m_words.back() |= std::uint64_t{length} << 56;
+        key.m_hash = phrasehash::of(key.m_words);
+        m_slots[slotOf(key)] = (key.hash() & ~kLowHalf) | (phrase + 1);
+        phrase += 1 + wordsHeld(length);
     }
 }
 

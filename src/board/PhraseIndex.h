@@ -5,6 +5,7 @@
 // quorbix-pdb check find a database's repeated phrases with it, and check the phrases that repeat a
 // puzzle of another file it was given; the editor can compare the open database with other packs.
 
+#include "board/LargeTableAllocator.h"
 #include "database/PuzzleDatabase.h"
 
 #include <array>
@@ -56,6 +57,7 @@ private:
     static void layOut(const PuzzleRecord& puzzle, LaidOut& out);
     void finish(const LaidOut& laidOut);
     friend void makePhraseKeys(std::span<const PuzzleRecord> puzzles, std::span<PhraseKey> keys);
+    friend class PhraseIndex;
 
     static constexpr std::size_t kWords = 7;
 
@@ -83,7 +85,7 @@ class PhraseIndex {
 public:
     // Room for `phrases` phrases without growing.
     void reserve(std::size_t phrases);
-    std::size_t size() const { return m_entries.size(); }
+    std::size_t size() const { return m_count; }
 
     // Where the phrase was first added; nothing for a phrase never added, and for the blank phrase.
     std::optional<PhrasePlace> find(const PhraseKey& key) const;
@@ -95,19 +97,29 @@ public:
     // Adds the phrases of a database's puzzles (puzzles[0] is puzzle 1) as pack `pack`.
     void addPuzzles(std::int32_t pack, std::span<const PuzzleRecord> puzzles);
 
+    // Starts fetching the memory that finding or adding the key will read: a caller with many keys
+    // asks for one a few keys ahead, so that the table's memory comes while it works.
+    void prefetch(const PhraseKey& key) const;
+
 private:
-    struct Entry {
-        PhraseKey key;
-        PhrasePlace place;
-    };
+    // A key's words up to the one with its last character and the space after it: the words after
+    // those follow from its length (zeros, and the length in the top byte).
+    static std::size_t wordsHeld(std::size_t length) { return length / 8 + 1; }
     // The slot of the key, or of the free slot where it would go.
     std::size_t slotOf(const PhraseKey& key) const;
+    bool holds(std::size_t phrase, const PhraseKey& key) const;
+    PhrasePlace placeOf(std::size_t phrase) const;
     void growTo(std::size_t slots);
 
-    // Each slot holds 0 (free) or an entry's index + 1 in its low half and the top half of the entry's
-    // hash in its high half, so a probe reads an entry only when the hashes agree.
-    std::vector<std::uint64_t> m_slots;
-    std::vector<Entry> m_entries;
+    // Each slot holds 0 (free), or where a phrase starts in m_phrases, plus 1, in its low half and the
+    // top half of the phrase's hash in its high half, so that a probe reads a phrase only when the
+    // hashes agree.
+    std::vector<std::uint64_t, LargeTableAllocator<std::uint64_t>> m_slots;
+    // Phrase after phrase, each a word with its place (pack, puzzle) and length, then its words held:
+    // a table of many databases holds hundreds of thousands of them, some 40 bytes each.
+    std::vector<std::uint64_t, LargeTableAllocator<std::uint64_t>> m_phrases; // the first m_used in use
+    std::size_t m_used = 0;
+    std::size_t m_count = 0;
 };
 
 } // namespace quorbix
