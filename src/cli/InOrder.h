@@ -18,9 +18,9 @@ unsigned availableCores();
 
 // Calls work(i, scratch) for i from 0 to count - 1 on up to `threads` threads, the calling thread one
 // of them, each with a Scratch of its own that it keeps from item to item, and take(i, result) on the
-// calling thread for each i in turn, as soon as that result is ready. Items are taken up at most a
-// few ahead of take, so that results do not pile up; while its next result is not ready, the calling
-// thread works on an item itself rather than wait. An exception from work is thrown from here when
+// calling thread for each i in turn, as soon as that result is ready. Items are taken up at most 32
+// a thread ahead of take, so that results do not pile up but threads seldom wait for one another; while
+// its next result is not ready, the calling thread works on an item itself. An exception from work is thrown from here when
 // its item's turn comes. With one thread (or one item) nothing else is started.
 template <class Scratch, class Work, class Take>
 void inOrder(std::size_t count, unsigned threads, Work work, Take take) {
@@ -37,7 +37,7 @@ void inOrder(std::size_t count, unsigned threads, Work work, Take take) {
         std::exception_ptr error;
         bool ready = false;
     };
-    const std::size_t window = 4 * static_cast<std::size_t>(threads);
+    const std::size_t window = 32 * static_cast<std::size_t>(threads);
     std::vector<Slot> slots(window);
     std::mutex mutex;
     std::condition_variable changed;

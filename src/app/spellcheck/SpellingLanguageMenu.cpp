@@ -50,10 +50,10 @@ QMenu* addSpellingLanguageMenu(QMenu& edit, EditorSpelling& spelling) {
     languages->setObjectName(QStringLiteral("mnuEditSpelling"));
     languages->menuAction()->setObjectName(QStringLiteral("mnuEditSpellingLanguage"));
     languages->setToolTipsVisible(true);
-    // Filled as it opens: a dictionary installed while the editor runs shows up.
+    // Filled as it opens, not before: the dictionaries are looked for then, so one installed while the
+    // editor runs shows up, and the editor's start does not wait for the search.
     QObject::connect(languages, &QMenu::aboutToShow, languages,
                      [languages, &spelling] { fillMenu(*languages, spelling); });
-    fillMenu(*languages, spelling);
     return languages;
 }
 
