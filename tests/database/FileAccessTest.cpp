@@ -1,5 +1,5 @@
 // The write path under the file-system seam: what is synced, in which order, and what a failing
-// call leaves behind.
+// call leaves behind; and reading file after file into one buffer.
 
 #include "database/FileAccess.h"
 #include "FileSystemDoubles.h"
