@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <string>
+#include <variant>
 #include <vector>
 
 using namespace quorbix;
@@ -55,6 +58,45 @@ void BM_FindProblems255(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
 }
 BENCHMARK(BM_FindProblems255);
+
+// 254 different phrases laid out as the editor lays them out: varied ones ("THE ROSE MOUSE CLIMBS AT
+// PARK"), whose words fall on different cells, or numbered ones told apart by two letters ("PUZZLE
+// NUMBER AB OF THE KIT"), as authors number a series.
+std::vector<PuzzleRecord> laidOutPuzzles(bool numbered) {
+    const std::array<std::array<const char*, 8>, 4> words{{
+        {"RED", "SILVER", "AMBER", "IVORY", "JADE", "PLUM", "TEAL", "ONYX"},
+        {"CAT", "WOLF", "HARE", "TIGER", "ZEBRA", "HERON", "LLAMA", "OTTER"},
+        {"SLEEPS", "DANCES", "WANDERS", "CLIMBS", "SAILS", "HUMS", "KNITS", "YAWNS"},
+        {"DAWN", "HOME", "SEA", "LAKE", "PARK", "FAIR", "HILL", "ATTIC"},
+    }};
+    std::vector<PuzzleRecord> records(kMaxPuzzlesByAdd);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string phrase;
+        if (numbered) {
+            phrase = std::string("PUZZLE NUMBER ") + static_cast<char>('A' + i / 26) +
+                     static_cast<char>('A' + i % 26) + " OF THE KIT";
+        } else {
+            const std::size_t mixed = i * 1021 % 4096; // each i its own four words
+            phrase = std::string("THE ") + words[0][mixed % 8] + " " + words[1][mixed / 8 % 8] + " " +
+                     words[2][mixed / 64 % 8] + " AT " + words[3][mixed / 512];
+        }
+        Board board = std::get<Board>(layoutPhrase(phrase));
+        board.category = "Animals";
+        storeBoard(board, records[i]);
+    }
+    return records;
+}
+
+void BM_FindProblemsLaidOut(benchmark::State& state, bool numbered) {
+    const std::vector<PuzzleRecord> records = laidOutPuzzles(numbered);
+    for (auto _ : state) {
+        auto found = findProblems(records);
+        benchmark::DoNotOptimize(found.puzzles.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
+}
+BENCHMARK_CAPTURE(BM_FindProblemsLaidOut, varied, false);
+BENCHMARK_CAPTURE(BM_FindProblemsLaidOut, numbered, true);
 
 void BM_LayoutPhrase(benchmark::State& state, const std::string& phrase) {
     for (auto _ : state) {

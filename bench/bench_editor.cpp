@@ -571,7 +571,8 @@ void BM_PuzzleListTypedLetterBare(benchmark::State& state) {
 BENCHMARK(BM_PuzzleListTypedLetterBare)->Apply(sideBySide);
 
 // --- Spelling: one letter typed into a word of the board, then the words checked again and the
-// cell and the marks painted, as after every key. The dictionary is read before timing starts.
+// cell and the marks painted, as after every key. The dictionary is read before timing starts (on its
+// own thread, as the editor reads it).
 
 void BM_RemarkAfterOneTypedLetter(benchmark::State& state) {
     const FullStoreCopy copy;
@@ -588,6 +589,10 @@ void BM_RemarkAfterOneTypedLetter(benchmark::State& state) {
     auto* marks = window.findChild<SpellingMarks*>();
     // Its C turns to K and back: QUICK and QUIKK, so a mark comes and goes.
     window.showBoard(std::get<Board>(layoutPhrase("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG")));
+    // The first word checked starts the dictionary's reading on another thread.
+    while (!editor.app.spelling().hasVerdicts()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     marks->misspelledWords();
     QLineEdit* typedInto = nullptr;
     for (std::int16_t i = 0; i < kCellCount && typedInto == nullptr; ++i) {

@@ -45,7 +45,7 @@ Board Board::blank() {
 namespace {
 
 constexpr std::array<FixedText<15> PuzzleRecord::*, 4> kStoredRows{&PuzzleRecord::Row1, &PuzzleRecord::Row2,
-                                                                     &PuzzleRecord::Row3, &PuzzleRecord::Row4};
+                                                                   &PuzzleRecord::Row3, &PuzzleRecord::Row4};
 
 } // namespace
 
@@ -71,15 +71,6 @@ void storeBoard(const Board& board, PuzzleRecord& record) {
         record.*kStoredRows[r] = cp1252::toLower(stored);
     }
     record.Category = trimSpaces(board.category);
-}
-
-std::array<std::string_view, 4> shownRowTexts(const PuzzleRecord& record) {
-    std::array<std::string_view, 4> rows;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        rows[r] = (record.*kStoredRows[r]).view().substr(shownOffset(kBoardRows[r]),
-                                                         static_cast<std::size_t>(kBoardRows[r].cellCount));
-    }
-    return rows;
 }
 
 std::array<std::string, 4> shownRows(const PuzzleRecord& record) {

@@ -54,8 +54,17 @@ void storeBoard(const Board& board, PuzzleRecord& record);
 // The board that shows the record: the category trimmed, one upper-case character in every cell.
 Board boardFromRecord(const PuzzleRecord& record);
 // The characters of the four rows that the board shows, as the record holds them (any case): the one
-// place that cuts a stored row down to its cells.
-std::array<std::string_view, 4> shownRowTexts(const PuzzleRecord& record);
+// place that cuts a stored row down to its cells. Inline, so that the cuts are fixed offsets where
+// every puzzle of many files is read.
+inline std::array<std::string_view, 4> shownRowTexts(const PuzzleRecord& record) {
+    const std::array<const FixedText<15>*, 4> stored{&record.Row1, &record.Row2, &record.Row3, &record.Row4};
+    std::array<std::string_view, 4> rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r] = stored[r]->view().substr(shownOffset(kBoardRows[r]),
+                                           static_cast<std::size_t>(kBoardRows[r].cellCount));
+    }
+    return rows;
+}
 // The four rows as the board shows them (12, 14, 14 and 12 characters, upper case), for export.
 std::array<std::string, 4> shownRows(const PuzzleRecord& record);
 

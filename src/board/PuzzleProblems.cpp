@@ -2,6 +2,8 @@
 
 #include "board/BoardKeys.h"
 #include "board/BoardModel.h"
+#include "board/ByteWords.h"
+#include "board/PhraseIndex.h"
 #include "database/DatabaseRules.h"
 #include "text/Windows1252.h"
 
@@ -11,129 +13,85 @@
 namespace quorbix {
 namespace {
 
-// Every byte's upper case and whether a cell and the category box hold it, worked out once: a check
+// Whether a cell (upper-cased first) and the category box hold each byte, worked out once: a check
 // reads every shown character of every puzzle of many files.
-struct ByteTable {
-    std::array<unsigned char, 256> upper{};
+struct TypeableBytes {
     std::array<bool, 256> typeable{};
     std::array<bool, 256> inCategory{};
+    // Every letter and the space, in both: a text of nothing else needs no lookup.
+    bool lettersAndSpace = true;
 
-    ByteTable() {
+    TypeableBytes() {
         for (std::size_t b = 0; b < 256; ++b) {
-            const char up = cp1252::toUpper(static_cast<char>(b));
-            upper[b] = static_cast<unsigned char>(up);
-            typeable[b] = isBoardCharacter(up);
+            typeable[b] = isBoardCharacter(cp1252::toUpper(static_cast<char>(b)));
             inCategory[b] = isCategoryCharacter(static_cast<char>(b));
+            const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+            lettersAndSpace = lettersAndSpace && ((typeable[b] && inCategory[b]) || !(letter || b == ' '));
         }
     }
 };
 // Made on first use, after the code page's own statics.
-const ByteTable& byteTable() {
-    static const ByteTable table;
+const TypeableBytes& typeableBytes() {
+    static const TypeableBytes table;
     return table;
 }
 
-// The phrase as recordPhrase gives it (shown rows joined by spaces, upper case, spaces folded), held in
-// a fixed number of bytes: 52 cells and 3 spaces at most, then its length, the rest zero. Two phrases
-// are equal exactly when their keys are.
-struct PhraseKey {
-    static constexpr std::size_t kLengthByte = 55;
-    std::array<std::uint64_t, 7> words; // left unset where a table of keys is made, set before use
-
-    bool operator==(const PhraseKey&) const = default;
-    bool empty() const { return bytes()[kLengthByte] == 0; }
-    std::uint64_t hash() const {
-        std::uint64_t h = 0;
-        for (const std::uint64_t w : words) {
-            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        }
-        return h ^ (h >> 32);
+// Whether a text of 8 to 16 bytes holds nothing but ASCII letters and spaces, as most rows and
+// categories do: two words that overlap, tested whole.
+bool onlyLettersAndSpaces(std::string_view text) {
+    std::uint64_t other = 0;
+    for (const char* at : {text.data(), text.data() + text.size() - 8}) {
+        const std::uint64_t word = bytewords::load(at);
+        other |= ~(bytewords::letterBytes(word) | bytewords::bytesEqual(word, ' ')) & bytewords::kHighBits;
     }
-    unsigned char* bytes() { return reinterpret_cast<unsigned char*>(words.data()); }
-    const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(words.data()); }
-};
+    return other == 0;
+}
 
-void noteUntypeable(std::string& untypeable, unsigned char shown) {
-    if (untypeable.find(static_cast<char>(shown)) == std::string::npos) {
-        untypeable += static_cast<char>(shown);
+// Notes each character of `text` (8 to 16 bytes) that `holds` refuses, once, in the order met, as
+// `shown` shows it.
+template <class Shown>
+void noteUntypeable(const TypeableBytes& bytes, const std::array<bool, 256>& holds, std::string& untypeable,
+                    std::string_view text, Shown shown) {
+    if (bytes.lettersAndSpace && onlyLettersAndSpaces(text)) {
+        return;
+    }
+    for (const char c : text) {
+        const char noted = shown(c);
+        if (!holds[static_cast<unsigned char>(c)] && untypeable.find(noted) == std::string::npos) {
+            untypeable += noted;
+        }
     }
 }
 
-// One pass over the characters the board shows: the phrase's key and the characters no key types.
-PhraseKey readShownRows(const PuzzleRecord& puzzle, const ByteTable& bytes, std::string& untypeable) {
-    PhraseKey key{};
-    unsigned char* out = key.bytes();
-    std::size_t length = 0;
-    bool spaceDue = false; // a space goes in only before the next word, so none leads or trails
-    for (const std::string_view row : shownRowTexts(puzzle)) {
-        for (const char c : row) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte == ' ') {
-                spaceDue = length > 0;
-                continue;
-            }
-            if (spaceDue) {
-                out[length++] = ' ';
-                spaceDue = false;
-            }
-            out[length++] = bytes.upper[byte];
-            if (!bytes.typeable[byte]) {
-                noteUntypeable(untypeable, bytes.upper[byte]);
-            }
-        }
-        spaceDue = length > 0;
-    }
-    out[PhraseKey::kLengthByte] = static_cast<unsigned char>(length);
-    return key;
-}
-
-// The earlier puzzle of each phrase, in a table of fixed size: a database holds 255 puzzles at most.
-class FirstWithPhrase {
-public:
-    // The number of the first puzzle that had the key; `number` itself when it is the first.
-    std::int16_t find(const PhraseKey& key, std::int16_t number) {
-        auto slot = static_cast<std::size_t>(key.hash()) & (kSlots - 1);
-        while (m_numbers[slot] != 0) {
-            if (m_keys[static_cast<std::size_t>(m_numbers[slot])] == key) {
-                return m_numbers[slot];
-            }
-            slot = (slot + 1) & (kSlots - 1);
-        }
-        m_keys[static_cast<std::size_t>(number)] = key;
-        m_numbers[slot] = number;
-        return number;
-    }
-
-private:
-    static constexpr std::size_t kSlots = 512;     // at most half full
-    std::array<std::int16_t, kSlots> m_numbers{};  // 0: a free slot
-    std::array<PhraseKey, kStoreSlots + 1> m_keys; // by puzzle number
-};
-
-template <class PuzzleAt> FoundProblems problemsOf(std::int16_t count, PuzzleAt puzzleAt) {
+FoundProblems problemsOf(std::span<const PuzzleRecord> puzzles, std::vector<PhraseKey>& keys) {
     FoundProblems found;
-    found.puzzles.resize(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)));
-    found.counts.puzzles = static_cast<int>(found.puzzles.size());
-    const ByteTable& bytes = byteTable();
-    FirstWithPhrase firstWith;
+    found.puzzles.resize(puzzles.size());
+    found.counts.puzzles = static_cast<int>(puzzles.size());
+    keys.resize(puzzles.size());
+    makePhraseKeys(puzzles, keys);
+    const TypeableBytes& bytes = typeableBytes();
+    PhraseIndex firstWith;
+    firstWith.reserve(puzzles.size());
     std::array<std::uint8_t, kStoreSlots + 1> uses{}; // by first puzzle: how many puzzles have its phrase
-    for (std::int16_t number = 1; number <= count; ++number) {
-        const PuzzleRecord& puzzle = puzzleAt(number);
-        PuzzleProblems& problems = found.puzzles[static_cast<std::size_t>(number - 1)];
-        const PhraseKey key = readShownRows(puzzle, bytes, problems.untypeable);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const PuzzleRecord& puzzle = puzzles[i];
+        const PhraseKey& key = keys[i];
+        const auto number = static_cast<std::int16_t>(i + 1);
+        PuzzleProblems& problems = found.puzzles[i];
         // A blank puzzle shows no phrase; the end markers decide the rest.
         problems.blank = key.empty() && isBlankPuzzle(puzzle);
-        const std::string_view category = trimSpaces(puzzle.Category.view());
         problems.noCategory = lacksCategory(puzzle);
-        for (const char c : category) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (!bytes.inCategory[byte]) {
-                noteUntypeable(problems.untypeable, byte);
-            }
+        // Rows as the board shows them (upper case), the category as it stands.
+        for (const std::string_view row : shownRowTexts(puzzle)) {
+            noteUntypeable(bytes, bytes.typeable, problems.untypeable, row,
+                           [](char c) { return cp1252::toUpper(c); });
         }
+        noteUntypeable(bytes, bytes.inCategory, problems.untypeable, puzzle.Category.view(),
+                       [](char c) { return c; });
         // blank puzzles are reported as such, not as repeats of one another.
         if (!key.empty()) {
-            const std::int16_t first = firstWith.find(key, number);
+            const auto earlier = firstWith.add(key, {0, number});
+            const std::int16_t first = earlier ? earlier->puzzle : number;
             if (first != number) {
                 problems.sameAs = first;
                 found.counts.repeatedPhrases += uses[static_cast<std::size_t>(first)] == 1 ? 1 : 0;
@@ -155,15 +113,19 @@ std::string counted(int count, const char* one, const char* many) {
 } // namespace
 
 FoundProblems findProblems(const PuzzleDatabase& database) {
-    return problemsOf(database.puzzleCount(),
-                [&](std::int16_t number) -> const PuzzleRecord& { return database.Puzzles(number); });
+    // The store's slots are one array: puzzles 1 to the count lie one after another.
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(database.puzzleCount(), 0));
+    return findProblems(count == 0 ? std::span<const PuzzleRecord>{}
+                                   : std::span<const PuzzleRecord>(&database.Puzzles(1), count));
 }
 
 FoundProblems findProblems(std::span<const PuzzleRecord> puzzles) {
-    const auto count = static_cast<std::int16_t>(std::min<std::size_t>(puzzles.size(), kStoreSlots));
-    return problemsOf(count, [&](std::int16_t number) -> const PuzzleRecord& {
-        return puzzles[static_cast<std::size_t>(number - 1)];
-    });
+    std::vector<PhraseKey> keys;
+    return findProblems(puzzles, keys);
+}
+
+FoundProblems findProblems(std::span<const PuzzleRecord> puzzles, std::vector<PhraseKey>& keys) {
+    return problemsOf(puzzles.first(std::min<std::size_t>(puzzles.size(), kStoreSlots)), keys);
 }
 
 std::string problemWords(const PuzzleProblems& problems) {

@@ -7,6 +7,7 @@
 // A new kind of problem is one more member of PuzzleProblems, its words in problemWords and its count in
 // ProblemCounts and summaryLine.
 
+#include "board/PhraseIndex.h"
 #include "database/PuzzleDatabase.h"
 
 #include <cstdint>
@@ -49,6 +50,9 @@ struct FoundProblems {
 FoundProblems findProblems(const PuzzleDatabase& database);
 // The puzzles in order, the first being puzzle 1.
 FoundProblems findProblems(std::span<const PuzzleRecord> puzzles);
+// The same, leaving each puzzle's phrase key in `keys` (keys[0] for puzzle 1) for a PhraseIndex of
+// several databases, so that the keys are made once.
+FoundProblems findProblems(std::span<const PuzzleRecord> puzzles, std::vector<PhraseKey>& keys);
 
 // The problems in words, for example "no category, the same phrase as puzzle 3"; "" when there are none.
 std::string problemWords(const PuzzleProblems& problems);

@@ -30,6 +30,7 @@ struct CheckOptions {
     bool spelling = false;
     std::string dictionary; // a language or a dictionary file; empty: the default one
     std::string words;      // a word list in place of the editor's personal one
+    unsigned jobs = 0;      // files checked at a time; 0: one for each core the process may use
 };
 int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
 

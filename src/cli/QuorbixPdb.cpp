@@ -88,10 +88,17 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     auto* checkCommand = app.add_subcommand(
         "check",
         "Read each database as the editor's Open does and report what the editor's save would warn about, "
-        "puzzles whose phrase repeats an earlier puzzle's, and characters the editor's keys cannot type.");
+        "puzzles whose phrase repeats an earlier puzzle's, in the same file or in a file given before it, and "
+        "characters the editor's keys cannot type.");
     checkCommand->add_option("FILE", check.files, "Puzzle database files")->required();
     addSpellingOptions(*checkCommand, check,
                        "Also name each misspelled word of a phrase, with the dictionary's suggestions");
+    checkCommand
+        ->add_option("-j,--jobs", check.jobs,
+                     "Read and check N files at a time (the default: one for each processor core); the "
+                     "output is the same")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     checkCommand->footer(kCheckExit);
 
     ExportOptions exported;

@@ -3,11 +3,17 @@
 namespace quorbix {
 
 std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path) {
-    auto read = readFileBytes(path);
+    std::vector<std::uint8_t> buffer;
+    return readDatabaseFile(path, buffer);
+}
+
+std::variant<DecodedDatabase, ReadFailure>
+readDatabaseFile(const std::string& path, std::vector<std::uint8_t>& buffer, FileIdentity* identity) {
+    auto read = readFileBytes(path, buffer, identity);
     if (const auto* reason = std::get_if<std::string>(&read)) {
         return ReadFailure{*reason, std::nullopt};
     }
-    auto decoded = decodeDatabase(std::get<std::vector<std::uint8_t>>(read));
+    auto decoded = decodeDatabase(std::get<std::span<const std::uint8_t>>(read));
     if (const auto* rejection = std::get_if<Rejection>(&decoded)) {
         return ReadFailure{{}, *rejection};
     }

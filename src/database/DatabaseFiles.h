@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace quorbix {
 
@@ -21,6 +22,11 @@ struct ReadFailure {
 
 // Reads and checks a file; nothing is decoded into a live database until every check has passed.
 std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path);
+// The same, reading into a buffer kept from file to file (see readRegularFile) and telling, when
+// `identity` is given, which file the name led to.
+std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path,
+                                                            std::vector<std::uint8_t>& buffer,
+                                                            FileIdentity* identity = nullptr);
 
 // Makes an accepted file the open database: its header, its puzzles (higher slots keep what they held)
 // and its path.

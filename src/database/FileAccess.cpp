@@ -391,8 +391,10 @@ bool FileExists(const std::string& path) {
     return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
-                                                                     std::uint64_t largest) {
+std::variant<std::span<const std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
+                                                                         std::uint64_t largest,
+                                                                         std::vector<std::uint8_t>& buffer,
+                                                                         FileIdentity* identity) {
     using Kind = ReadRefusal::Kind;
     if (path.empty()) {
         return ReadRefusal{Kind::Failed, "no file name was given"};
@@ -409,7 +411,13 @@ std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::
     if (const auto reason = notAFile(info)) {
         return ReadRefusal{Kind::NotAFile, *reason};
     }
-    FileDescriptor file(openWithoutBlocking(path.c_str(), O_RDONLY));
+    // Opened without waiting, as a FIFO put under the name meanwhile would make it wait; the reads of
+    // a regular file never wait, so the flag can stay.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    FileDescriptor file(fd);
     if (!file.valid() || ::fstat(file.get(), &info) != 0) {
         return systemRefusal();
     }
@@ -420,20 +428,57 @@ std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::
         return ReadRefusal{Kind::TooLarge, "it is " + std::to_string(info.st_size) + " bytes long",
                            static_cast<std::uint64_t>(info.st_size)};
     }
-    std::vector<std::uint8_t> bytes;
-    if (!readAll(file.get(), bytes, largest)) {
-        return errno == EFBIG ? ReadRefusal{Kind::TooLarge, "it grew while it was read past " +
-                                                                std::to_string(largest) + " bytes"}
-                              : ReadRefusal{Kind::Failed, systemReason(errno)};
+    // One byte more than the file holds: the read that fills the rest of the buffer is the one that
+    // reaches the end. The buffer only grows, so a run of files like sizes reads without allocating.
+    const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, largest) + 1);
+    if (buffer.size() < room) {
+        buffer.resize(room);
     }
+    std::size_t size = 0;
+    for (;;) {
+        if (size == buffer.size()) { // the file grew since it was opened
+            if (size > largest) {
+                return ReadRefusal{Kind::TooLarge,
+                                   "it grew while it was read past " + std::to_string(largest) + " bytes"};
+            }
+            buffer.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::max<std::size_t>(2 * size, 4096), largest + 1)));
+        }
+        const ssize_t got = ::read(file.get(), buffer.data() + size, buffer.size() - size);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return ReadRefusal{Kind::Failed, systemReason(errno)};
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    if (identity != nullptr) {
+        *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    }
+    return std::span<const std::uint8_t>(buffer.data(), size);
+}
+
+std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
+                                                                     std::uint64_t largest) {
+    std::vector<std::uint8_t> bytes;
+    auto read = readRegularFile(path, largest, bytes);
+    if (auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        return std::move(*refusal);
+    }
+    bytes.resize(std::get<std::span<const std::uint8_t>>(read).size());
     return bytes;
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
-    auto read = readRegularFile(path, kLargestReadableFile);
+std::variant<std::span<const std::uint8_t>, std::string>
+readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileIdentity* identity) {
+    auto read = readRegularFile(path, kLargestReadableFile, buffer, identity);
     const auto* refusal = std::get_if<ReadRefusal>(&read);
     if (refusal == nullptr) {
-        return std::get<std::vector<std::uint8_t>>(std::move(read));
+        return std::get<std::span<const std::uint8_t>>(read);
     }
     if (refusal->kind != ReadRefusal::Kind::TooLarge) {
         return refusal->reason;
@@ -441,6 +486,16 @@ std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::st
     return refusal->size != 0 ? "the file is " + std::to_string(refusal->size) +
                                     " bytes long, far more than any puzzle database"
                               : std::string("the file is far larger than any puzzle database");
+}
+
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    auto read = readFileBytes(path, bytes);
+    if (auto* reason = std::get_if<std::string>(&read)) {
+        return std::move(*reason);
+    }
+    bytes.resize(std::get<std::span<const std::uint8_t>>(read).size());
+    return bytes;
 }
 
 std::optional<std::string> appendToFile(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -36,13 +36,30 @@ struct ReadRefusal {
     std::uint64_t size = 0; // for TooLarge: the file's size, 0 when it grew while it was read
 };
 
+// A file as the system knows it, whatever name leads to it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // The bytes of a regular file of at most `largest` bytes. The name is opened without waiting for a
 // writer or a device, so that a FIFO cannot hold the caller up; only a regular file is read.
 std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
                                                                      std::uint64_t largest);
+// The same into `buffer`, which keeps its memory for the next file (it only grows): the bytes are the
+// span's, at its start. A file is read with one call and a second that finds its end. `identity`,
+// when given, is set to the file's.
+std::variant<std::span<const std::uint8_t>, ReadRefusal>
+readRegularFile(const std::string& path, std::uint64_t largest, std::vector<std::uint8_t>& buffer,
+                FileIdentity* identity = nullptr);
 
 // A database file's bytes (at most kLargestReadableFile), or the reason why they cannot be read.
 std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path);
+// The same into a buffer kept from file to file, as readRegularFile does.
+std::variant<std::span<const std::uint8_t>, std::string>
+readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileIdentity* identity = nullptr);
 
 // Appends the bytes to a regular file, which is made when it is missing; anything else under the
 // name is refused without waiting on it. The reason when the bytes were not all written.

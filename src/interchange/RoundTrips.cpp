@@ -44,6 +44,10 @@ std::optional<std::string> firstChange(const PuzzleRecord& puzzle, const PuzzleR
 } // namespace
 
 std::optional<std::string> controlCharacterIn(std::string_view bytes) {
+    // Printable ASCII holds no control character; check asks this of every category of many files.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+        return std::nullopt;
+    }
     const auto control = std::find_if(bytes.begin(), bytes.end(), cp1252::isControl);
     if (control == bytes.end()) {
         return std::nullopt;

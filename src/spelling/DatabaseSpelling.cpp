@@ -22,11 +22,20 @@ std::vector<std::string> misspelledWords(const PuzzleRecord& record,
 }
 
 std::vector<PuzzleMisspellings> checkSpelling(const PuzzleDatabase& database, const SpellChecker& checker) {
+    // The store's slots are one array: puzzles 1 to the count lie one after another.
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(database.puzzleCount(), 0));
+    return checkSpelling(count == 0 ? std::span<const PuzzleRecord>{}
+                                    : std::span<const PuzzleRecord>(&database.Puzzles(1), count),
+                         checker);
+}
+
+std::vector<PuzzleMisspellings> checkSpelling(std::span<const PuzzleRecord> puzzles,
+                                              const SpellChecker& checker) {
     std::vector<PuzzleMisspellings> found;
-    for (std::int16_t i = 1; i <= database.puzzleCount(); ++i) {
-        auto words = misspelledWords(database.Puzzles(i), checker);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        auto words = misspelledWords(puzzles[i], checker);
         if (!words.empty()) {
-            found.push_back({i, std::move(words)});
+            found.push_back({static_cast<std::int16_t>(i + 1), std::move(words)});
         }
     }
     return found;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct PuzzleMisspellings {
 };
 // Only the puzzles with a misspelled word, by number.
 std::vector<PuzzleMisspellings> checkSpelling(const PuzzleDatabase& database, const SpellChecker& checker);
+// The same for puzzles in order, the first being puzzle 1.
+std::vector<PuzzleMisspellings> checkSpelling(std::span<const PuzzleRecord> puzzles,
+                                              const SpellChecker& checker);
 
 // "spelling: QUIK, BROWNN", as a puzzle's problem is named.
 std::string spellingProblem(const std::vector<std::string>& words);

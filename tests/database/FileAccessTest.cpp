@@ -1,5 +1,5 @@
 // The write path under the file-system seam: what is synced, in which order, and what a failing
-// call leaves behind.
+// call leaves behind; and reading file after file into one buffer.
 
 #include "database/FileAccess.h"
 #include "FileSystemDoubles.h"
@@ -185,4 +185,46 @@ TEST(FileAccess, ATemporaryFileThatStaysIsNamed) {
     EXPECT_EQ(result->reason, "Input/output error; its temporary file " + temporary +
                                   " could not be removed from beside it (Operation not permitted)");
     EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+// One buffer through files of different sizes: each read gives exactly that file's bytes, however
+// large the buffer has grown, and the identity follows the file, not the name.
+TEST(FileAccess, ReadsFileAfterFileIntoOneBuffer) {
+    TempFolder folder;
+    const std::vector<std::uint8_t> large(70000, 7);
+    const std::vector<std::uint8_t> small{1, 2, 3};
+    WriteBytes(folder.file("large"), large);
+    WriteBytes(folder.file("small"), small);
+    WriteBytes(folder.file("empty"), {});
+    std::filesystem::create_symlink(folder.file("small"), folder.file("link"));
+    std::vector<std::uint8_t> buffer;
+    std::vector<FileIdentity> identities;
+    for (const auto& [name, expected] : std::vector<std::pair<const char*, const std::vector<std::uint8_t>*>>{
+             {"small", &small}, {"large", &large}, {"empty", nullptr}, {"link", &small}}) {
+        FileIdentity identity;
+        const auto read = readRegularFile(folder.file(name), kLargestReadableFile, buffer, &identity);
+        const auto* bytes = std::get_if<std::span<const std::uint8_t>>(&read);
+        ASSERT_NE(bytes, nullptr) << name;
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin(), bytes->end()),
+                  expected != nullptr ? *expected : std::vector<std::uint8_t>{})
+            << name;
+        identities.push_back(identity);
+    }
+    EXPECT_EQ(identities[3], identities[0]) << "a link leads to the same file";
+    EXPECT_NE(identities[1], identities[0]);
+
+    const auto tooLarge = readRegularFile(folder.file("large"), 1000, buffer);
+    ASSERT_TRUE(std::holds_alternative<ReadRefusal>(tooLarge));
+    EXPECT_EQ(std::get<ReadRefusal>(tooLarge).kind, ReadRefusal::Kind::TooLarge);
+}
+
+// A file whose size the system does not know beforehand, as under /proc, is read to its end.
+TEST(FileAccess, ReadsAFileLongerThanItsStatedSize) {
+    std::vector<std::uint8_t> buffer;
+    const auto read = readRegularFile("/proc/self/status", kLargestReadableFile, buffer);
+    const auto* bytes = std::get_if<std::span<const std::uint8_t>>(&read);
+    ASSERT_NE(bytes, nullptr);
+    const std::string text(bytes->begin(), bytes->end());
+    EXPECT_TRUE(text.starts_with("Name:")) << text.substr(0, 40);
+    EXPECT_NE(text.find("VmRSS"), std::string::npos) << "cut short at " << text.size() << " bytes";
 }

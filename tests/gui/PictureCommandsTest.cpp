@@ -56,7 +56,8 @@ TEST_F(PictureCommandsTest, TheProofSheetIsWrittenWithTheBoardAsItStandsAndItsPr
     for (const auto& word : pages[0].words) {
         text += word.text + " ";
     }
-    EXPECT_NE(text.find("PROOFED"), std::string::npos) << text;
+    EXPECT_NE(text.find("P R O O F E D"), std::string::npos) << "the board as it stands: " << text;
+    EXPECT_NE(text.find("spelling: PROOFED"), std::string::npos) << "though the dictionary was still read: " << text;
     EXPECT_NE(text.find("blank"), std::string::npos) << "puzzle 3's problem: " << text;
 
     // An existing file is replaced only after the question, whose No leaves it be.

@@ -45,6 +45,15 @@ protected:
         marks = window.findChild<SpellingMarks*>();
         ASSERT_NE(marks, nullptr);
         app.spelling().usePlaces(places());
+        awaitVerdicts();
+    }
+
+    // The dictionary is read on a thread of its own once a word is checked: waits for it, and for the
+    // marks that follow.
+    void awaitVerdicts() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app.spelling().hasVerdicts(); }, 30000))
+            << "the dictionary was never read";
+        QCoreApplication::processEvents();
     }
 
     // The system's dictionaries, and a word list of the test's own.
@@ -133,6 +142,30 @@ TEST_F(SpellingTest, MarksFollowEveryChangeOfTheCells) {
         step.act();
         EXPECT_EQ(marks->misspelledWords(), step.marked) << step.what;
     }
+}
+
+// A dictionary not read before is read on another thread: the board shows at once, every word passing,
+// and the marks come with the dictionary.
+TEST_F(SpellingTest, TheMarksComeOnceTheDictionaryIsReadBesideTheWindow) {
+    const std::filesystem::path dictionaries = folder.path() / "dictionaries";
+    std::filesystem::create_directories(dictionaries);
+    std::ofstream(dictionaries / "zz_ZZ.aff") << "SET UTF-8\n";
+    std::ofstream(dictionaries / "zz_ZZ.dic") << "1\nthe\n";
+    app.spelling().usePlaces(places({dictionaries}));
+    int changes = 0;
+    QObject::connect(&app.spelling(), &EditorSpelling::changed, [&changes] { ++changes; });
+    showRows({"THE QUIK    ", "              ", "              ", "            "});
+    EXPECT_EQ(marks->misspelledWords(), Words{}) << "marked before the dictionary was read";
+    EXPECT_FALSE(app.spelling().hasVerdicts());
+    EXPECT_EQ(changes, 0);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return marks->misspelledWords() == Words{{"QUIK", 4, 7}};
+        },
+        30000))
+        << "the marks never came";
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(SpellingTest, ASuggestionLaysTheCorrectedPhraseOutAsOneStep) {
@@ -281,6 +314,7 @@ TEST_F(SpellingTest, AWordAddedToTheDictionaryPassesInTheEditorAndTheTool) {
     testing::WriteBytes(path, fixture.bytes());
     window.databaseCommands().openFile(path);
     app.spelling().usePlaces(userPlaces);
+    awaitVerdicts();
     ASSERT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
 
     const auto check = [&] {
@@ -343,6 +377,7 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     std::ofstream(dictionaries / "xx_XX.aff") << "SET UTF-8\n";
     std::ofstream(dictionaries / "xx_XX.dic") << "1\nquik\n";
     app.spelling().usePlaces(places({dictionaries, english->affix.parent_path()}));
+    awaitVerdicts();
     showRows({"THE QUIK    ", "              ", "              ", "            "});
     EXPECT_EQ(app.spelling().language(), "en_US");
     EXPECT_EQ(marks->misspelledWords(), (Words{{"QUIK", 4, 7}}));
@@ -358,6 +393,7 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
     EXPECT_EQ(listed, (QStringList{"&1 en_US*", "&2 xx_XX", "", "&Personal Word List..."}));
 
     window.findChild<QAction*>(QStringLiteral("spellingLanguage_xx_XX"))->trigger();
+    awaitVerdicts();
     EXPECT_EQ(app.spelling().language(), "xx_XX");
     EXPECT_EQ(marks->misspelledWords(), (Words{{"THE", 0, 2}}));
     EXPECT_EQ(app.settings().spellingLanguage(), "xx_XX");
@@ -370,6 +406,7 @@ TEST_F(SpellingTest, TheChosenLanguageIsUsedAndRemembered) {
 TEST_F(SpellingTest, WithoutADictionaryNothingIsMarkedAndTheMenuSaysWhy) {
     testing::TempFolder empty;
     app.spelling().usePlaces(places({empty.path()}));
+    EXPECT_TRUE(app.spelling().hasVerdicts()) << "without a dictionary there is nothing to wait for";
     showRows({"THE QUIK    ", "              ", "              ", "            "});
     EXPECT_EQ(marks->misspelledWords(), Words{});
     EXPECT_EQ(app.spelling().language(), "");

@@ -25,6 +25,8 @@ render::ProofSheet PictureCommands::proofSheet() {
     }
     render::MisspelledWords misspelled;
     if (!m_app.spelling().language().empty()) {
+        // Every misspelled word is named, also in the moment after the start when the dictionary is read.
+        m_app.spelling().waitForVerdicts();
         misspelled = [&spelling = m_app.spelling(), path = database.DatabasePath](const PuzzleRecord& puzzle) {
             return spelling.misspelledWords(puzzle, path);
         };

@@ -9,24 +9,62 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <system_error>
 
 namespace quorbix {
 namespace {
 
-// Every window of a run shares a dictionary once read.
-std::shared_ptr<const spelling::SpellChecker> sharedChecker(const spelling::DictionaryFile& file) {
-    static std::map<std::filesystem::path, std::shared_ptr<const spelling::SpellChecker>> loaded;
-    auto& checker = loaded[file.affix];
-    if (!checker) {
-        auto read = spelling::SpellChecker::load(file);
-        // A dictionary that cannot be read leaves spelling off rather than stopping the editor.
-        checker = std::make_shared<const spelling::SpellChecker>(
-            std::holds_alternative<spelling::SpellChecker>(read)
-                ? std::get<spelling::SpellChecker>(std::move(read))
-                : spelling::SpellChecker());
+using CheckerPointer = std::shared_ptr<const spelling::SpellChecker>;
+
+// Every window of a run shares a dictionary once read, and it is read once, by whichever thread asks
+// first; the others wait for that reading.
+class SharedCheckers {
+public:
+    static SharedCheckers& instance() {
+        static SharedCheckers checkers;
+        return checkers;
     }
-    return checker;
-}
+
+    // The dictionary's checker if it has been read, without waiting; else null.
+    CheckerPointer ifRead(const spelling::DictionaryFile& file) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_checkers.find(file.affix);
+        return found != m_checkers.end() &&
+                       found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                   ? found->second.get()
+                   : nullptr;
+    }
+
+    CheckerPointer read(const spelling::DictionaryFile& file) {
+        std::promise<CheckerPointer> reading;
+        std::shared_future<CheckerPointer> checker;
+        {
+            const std::lock_guard lock(m_mutex);
+            auto [place, isNew] = m_checkers.try_emplace(file.affix);
+            if (!isNew) {
+                checker = place->second;
+            } else {
+                place->second = reading.get_future().share();
+            }
+        }
+        if (checker.valid()) {
+            return checker.get();
+        }
+        auto loaded = spelling::SpellChecker::load(file);
+        // A dictionary that cannot be read leaves spelling off rather than stopping the editor.
+        reading.set_value(std::make_shared<const spelling::SpellChecker>(
+            std::holds_alternative<spelling::SpellChecker>(loaded)
+                ? std::get<spelling::SpellChecker>(std::move(loaded))
+                : spelling::SpellChecker()));
+        return ifRead(file);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::filesystem::path, std::shared_future<CheckerPointer>> m_checkers;
+};
 
 } // namespace
 
@@ -39,14 +77,33 @@ SpellingPlaces SpellingPlaces::forUser() {
 }
 
 EditorSpelling::EditorSpelling(SpellingPlaces places, EditorSettings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings) {
-    usePlaces(std::move(places));
-}
+    : QObject(parent), m_places(std::move(places)), m_settings(settings) {}
 
-EditorSpelling::~EditorSpelling() = default;
+EditorSpelling::~EditorSpelling() {
+    if (m_reading.valid()) {
+        m_reading.wait(); // its thread posts to this object
+    }
+}
 
 void EditorSpelling::usePlaces(SpellingPlaces places) {
     m_places = std::move(places);
+    m_personalRead = false;
+    startAfresh();
+    emit changed();
+}
+
+void EditorSpelling::startAfresh() {
+    m_chosen = false;
+    m_language.clear();
+    m_checker.reset();
+    ++m_generation;
+}
+
+void EditorSpelling::readPersonalWords() const {
+    if (m_personalRead) {
+        return;
+    }
+    m_personalRead = true;
     m_personal.clear();
     m_wordListProblem.clear();
     auto loaded = spelling::loadPersonalWords(m_places.personalWordList);
@@ -57,8 +114,13 @@ void EditorSpelling::usePlaces(SpellingPlaces places) {
     } else if (const auto& refused = std::get<spelling::WordListRefused>(loaded); !refused.missing) {
         m_wordListProblem = QString::fromStdString(refused.message);
     }
-    m_checker.reset();
-    m_language.clear();
+}
+
+void EditorSpelling::choose() const {
+    if (m_chosen) {
+        return;
+    }
+    m_chosen = true;
     const auto found = installed();
     if (!found.empty()) {
         const std::string remembered = m_settings.spellingLanguage();
@@ -68,7 +130,16 @@ void EditorSpelling::usePlaces(SpellingPlaces places) {
         m_dictionary = chosen != found.end() ? *chosen : spelling::defaultDictionary(found);
         m_language = m_dictionary.language;
     }
-    emit changed();
+}
+
+const std::string& EditorSpelling::language() const {
+    choose();
+    return m_language;
+}
+
+const QString& EditorSpelling::wordListProblem() const {
+    readPersonalWords();
+    return m_wordListProblem;
 }
 
 std::vector<spelling::DictionaryFile> EditorSpelling::installed() const {
@@ -84,9 +155,10 @@ void EditorSpelling::chooseLanguage(const std::string& language) {
         return;
     }
     m_settings.setSpellingLanguage(language);
+    startAfresh();
+    m_chosen = true;
     m_dictionary = *chosen;
     m_language = language;
-    m_checker.reset();
     emit changed();
 }
 
@@ -94,15 +166,59 @@ QString EditorSpelling::noDictionaryReason() const {
     return QString::fromStdString(spelling::noDictionaryReason(m_places.dictionaryFolders));
 }
 
-const spelling::SpellChecker& EditorSpelling::checker() const {
-    if (!m_checker) {
-        m_checker = m_language.empty() ? std::make_shared<const spelling::SpellChecker>()
-                                       : sharedChecker(m_dictionary);
+const spelling::SpellChecker* EditorSpelling::checker() const {
+    if (m_checker) {
+        return m_checker.get();
     }
-    return *m_checker;
+    choose();
+    if (m_language.empty()) {
+        m_checker = std::make_shared<const spelling::SpellChecker>();
+    } else {
+        m_checker = SharedCheckers::instance().ifRead(m_dictionary);
+    }
+    if (!m_checker && !m_reading.valid()) {
+        startReading();
+    }
+    return m_checker.get();
+}
+
+void EditorSpelling::startReading() const {
+    auto* self = const_cast<EditorSpelling*>(this);
+    try {
+        m_reading = std::async(std::launch::async, [self, file = m_dictionary, generation = m_generation] {
+            CheckerPointer read = SharedCheckers::instance().read(file);
+            QMetaObject::invokeMethod(
+                self,
+                [self, read = std::move(read), generation] {
+                    self->m_reading.wait();
+                    self->m_reading = {};
+                    // A reading for a dictionary chosen before is of no use, but the one chosen since
+                    // waits for this to end.
+                    if (generation == self->m_generation) {
+                        self->m_checker = read;
+                    }
+                    emit self->changed();
+                },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        m_checker = SharedCheckers::instance().read(m_dictionary); // no thread to be had: read it here
+    }
+}
+
+bool EditorSpelling::hasVerdicts() const {
+    return checker() != nullptr;
+}
+
+void EditorSpelling::waitForVerdicts() const {
+    if (checker() == nullptr) {
+        // The reading under way is shared: this waits for it rather than reading the dictionary again.
+        m_checker = SharedCheckers::instance().read(m_dictionary);
+    }
 }
 
 bool EditorSpelling::accepts(std::string_view word, const std::string& databasePath) const {
+    readPersonalWords();
     const std::string upper = cp1252::toUpper(word);
     if (m_personal.contains(upper)) {
         return true;
@@ -111,11 +227,13 @@ bool EditorSpelling::accepts(std::string_view word, const std::string& databaseP
         ignored != m_ignored.end() && ignored->second.contains(upper)) {
         return true;
     }
-    return checker().accepts(word);
+    const spelling::SpellChecker* verdicts = checker();
+    return verdicts == nullptr || verdicts->accepts(word);
 }
 
 std::vector<std::string> EditorSpelling::suggestions(std::string_view word) const {
-    return checker().suggestions(word);
+    const spelling::SpellChecker* verdicts = checker();
+    return verdicts != nullptr ? verdicts->suggestions(word) : std::vector<std::string>{};
 }
 
 std::vector<std::string> EditorSpelling::misspelledWords(const PuzzleRecord& puzzle,
@@ -125,6 +243,7 @@ std::vector<std::string> EditorSpelling::misspelledWords(const PuzzleRecord& puz
 }
 
 bool EditorSpelling::addToDictionary(std::string_view word, std::string& error) {
+    readPersonalWords();
     if (!spelling::addPersonalWord(m_places.personalWordList, word, error)) {
         return false;
     }

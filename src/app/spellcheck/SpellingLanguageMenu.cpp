@@ -71,10 +71,10 @@ QMenu* addSpellingLanguageMenu(QMenu& edit, EditorApp& app) {
     languages->menuAction()->setToolTip(
         Words::tr("The dictionary that checks the phrases on the board, and your own words"));
     languages->setToolTipsVisible(true);
-    // Filled as it opens: a dictionary installed while the editor runs shows up.
+    // Filled as it opens, not before: the dictionaries are looked for then, so one installed while the
+    // editor runs shows up, and the editor's start does not wait for the search.
     QObject::connect(languages, &QMenu::aboutToShow, languages,
                      [languages, &app] { fillMenu(*languages, app); });
-    fillMenu(*languages, app);
     return languages;
 }
 
