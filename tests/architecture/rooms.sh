@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The rooms' includes run one way: each room of src/ includes only the rooms below it, the Qt-free
 # rooms include no Qt, and the editor's rooms form the order dialogs, shell, the command rooms (which
-# know nothing of one another, but for pictures, which writes its files as files does), window. Prints every include that breaks it; fails when there is one.
+# know nothing of one another, but for pictures, which writes its files as files does, and the puzzle
+# list, whose copy and paste of whole puzzles pass import's checks), window. Prints every include that
+# breaks it; fails when there is one.
 set -euo pipefail
 src=${1:?usage: rooms.sh SRC_FOLDER}
 
@@ -22,7 +24,7 @@ declare -A allowed=(
   [app/files]="app/shell app/dialogs render interchange spelling board database text"
   [app/pictures]="app/files app/shell app/dialogs render interchange board database text"
   [app/spellcheck]="app/shell app/dialogs spelling board database text"
-  [app/puzzlelist]="app/shell app/dialogs spelling board database text monitors"
+  [app/puzzlelist]="app/files app/shell app/dialogs interchange spelling board database text monitors"
   [app/help]="app/shell app/dialogs"
   [app/window]="app/boardedit app/files app/pictures app/spellcheck app/puzzlelist app/help app/shell app/dialogs render spelling board database text monitors"
 )

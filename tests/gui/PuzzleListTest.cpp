@@ -1,18 +1,26 @@
 // The puzzle list and Go To: the problems of a small database in the list, filter, sort, showing a
-// puzzle from the list, the list following the board live, and the keyboard from start to end.
+// puzzle from the list, the list following the board live, and the keyboard from start to end; the
+// pack curated from the list (cut, paste, moves, drops, sorts) and compared with other packs.
 
 #include "BoardTest.h"
+#include "FileSystemDoubles.h"
 #include "PdbFixture.h"
 #include "ProblemCases.h"
 
 #include "app/puzzlelist/ListPlacement.h"
+#include "app/puzzlelist/OtherPacks.h"
+#include "app/puzzlelist/PuzzleListModel.h"
 #include "app/puzzlelist/frmPuzzleList.h"
 #include "app/shell/EditorSettings.h"
 #include "app/shell/TextBytes.h"
+#include "interchange/PuzzleTexts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -23,6 +31,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +112,36 @@ protected:
 
     static QRect rowRect(const frmPuzzleList& list, int shownRow) {
         return list.lstPuzzles()->visualRect(list.lstPuzzles()->model()->index(shownRow, 1));
+    }
+
+    // The phrases in the database's order, the board stored.
+    std::vector<std::string> phrases() const {
+        std::vector<std::string> shown;
+        for (std::int16_t number = 1; number <= app.database().puzzleCount(); ++number) {
+            shown.push_back(interchange::phraseText(app.document().storedPuzzle(number)));
+        }
+        return shown;
+    }
+
+    // What a save would write.
+    std::vector<std::uint8_t> bytes() const {
+        PuzzleDatabase database = app.database();
+        database.Puzzles(window.CurrentPuzzle()) = app.document().storedPuzzle(window.CurrentPuzzle());
+        return encodeDatabase(database.Header, database.Puzzles);
+    }
+
+    // The item of the list's menu with the caption.
+    static void chooseFromMenu(frmPuzzleList& list, const QString& caption) {
+        QMenu menu;
+        list.fillMenu(menu);
+        for (QAction* item : menu.actions()) {
+            if (item->text() == caption) {
+                ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
+                item->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << caption.toStdString();
     }
 
     std::string path;
@@ -493,6 +532,114 @@ TEST_F(PuzzleListTest, RemembersItsPlaceAndSizeInTheSettingsOfTheRun) {
     const QString settingsFile = EditorSettings().fileName();
     EXPECT_TRUE(QFile::exists(settingsFile)) << settingsFile.toStdString();
     EXPECT_FALSE(settingsFile.startsWith(QDir::homePath())) << settingsFile.toStdString();
+}
+
+// The keys of the done-when: the selection cut, the end reached, pasted there; moved; all one step each.
+// Ctrl+C and Ctrl+X are the list's here, not Align Line Center and Exit.
+TEST_F(PuzzleListTest, TheSelectedPuzzlesAreCutPastedAndMovedWithTheKeys) {
+    frmPuzzleList& list = openList();
+    const auto first = bytes();
+    const Board board = window.readBoard();
+    QTableView& rows = *list.lstPuzzles();
+    rows.setFocus(Qt::OtherFocusReason);
+    list.selectPuzzles({1, 3});
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count(u'\n'), 3) << "a title line and two puzzles";
+    EXPECT_EQ(window.readBoard(), board) << "no line aligned";
+
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(endCalls, 0) << "the editor did not exit";
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "ROOM 101", "THE MOON"}));
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "ROOM 101", "THE MOON", "HELLO WORLD",
+                                                   "THE CAT SAT"}));
+    EXPECT_EQ(list.selectedPuzzles(), (std::vector<std::int16_t>{5, 6}));
+
+    press(Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "ROOM 101", "HELLO WORLD", "THE CAT SAT",
+                                                   "THE MOON"}));
+    EXPECT_EQ(list.selectedPuzzles(), (std::vector<std::int16_t>{4, 5})) << "the moved ones stay selected";
+    EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Greeting|the same phrase as puzzle 2");
+
+    for (int step = 0; step < 3; ++step) {
+        action("mnuEditUndo")->trigger();
+    }
+    EXPECT_EQ(bytes(), first);
+}
+
+TEST_F(PuzzleListTest, RowsDroppedElsewhereMoveTheirPuzzlesAndSortsReorderTheDatabase) {
+    frmPuzzleList& list = openList();
+    const auto first = bytes();
+    QAbstractItemModel& rows = *list.lstPuzzles()->model();
+    const auto drop = [&rows](std::vector<int> dragged, int beforeRow) {
+        QModelIndexList indexes;
+        for (const int row : dragged) {
+            indexes << rows.index(row, 0);
+        }
+        std::unique_ptr<QMimeData> data(rows.mimeData(indexes));
+        rows.dropMimeData(data.get(), Qt::MoveAction, beforeRow, 0, {});
+        QCoreApplication::processEvents(); // the move follows the drop
+    };
+    drop({4, 5}, 0); // ROOM 101 and THE MOON to the top
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"ROOM 101", "THE MOON", "HELLO WORLD", "", "THE CAT SAT",
+                                                   "HELLO WORLD"}));
+    drop({0}, 6); // below the last row
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"THE MOON", "HELLO WORLD", "", "THE CAT SAT", "HELLO WORLD",
+                                                   "ROOM 101"}));
+    EXPECT_EQ(interchange::phraseText(app.document().storedPuzzle(window.CurrentPuzzle())), "HELLO WORLD")
+        << "the board still shows its puzzle";
+
+    chooseFromMenu(list, QStringLiteral("Sort the Database by P&hrase"));
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "HELLO WORLD", "ROOM 101", "THE CAT SAT",
+                                                   "THE MOON"}));
+    chooseFromMenu(list, QStringLiteral("Sort the Database by Cate&gory"));
+    std::vector<std::string> categories;
+    for (std::int16_t number = 1; number <= app.database().puzzleCount(); ++number) {
+        categories.push_back(interchange::categoryText(app.database().Puzzles(number)));
+    }
+    EXPECT_TRUE(std::is_sorted(categories.begin(), categories.end())) << ::testing::PrintToString(categories);
+
+    // Sorted by another column, the rows do not stand in the database's order: nothing to drag.
+    list.lstPuzzles()->sortByColumn(PuzzleListModel::PhraseColumn, Qt::AscendingOrder);
+    EXPECT_FALSE(list.lstPuzzles()->dragEnabled());
+    for (int step = 0; step < 4; ++step) {
+        action("mnuEditUndo")->trigger();
+    }
+    EXPECT_EQ(bytes(), first);
+}
+
+// A folder of other packs with a pack that shares a phrase, files that are no database, a FIFO, another
+// kind of file and the open database itself: read off the window's thread, each shared phrase named.
+TEST_F(PuzzleListTest, ComparesWithTheOtherPacksOfAFolderAsTheAuthorTypes) {
+    frmPuzzleList& list = openList();
+    copyFixture("three-puzzles.pdb", "pack1.pdb"); // HELLO WORLD, THE CAT SAT ON THE MAT, blank
+    testing::WriteBytes(folder.file("notes.pdb"), {'n', 'o', 't', 'e', 's'});
+    ASSERT_TRUE(testing::MakeFifo(folder.file("pipe.pdb")));
+    testing::WriteBytes(folder.file("readme.txt"), {'h', 'i'});
+
+    dialogs.choose(folder.path().string());
+    chooseFromMenu(list, QStringLiteral("Compare with &Other Packs..."));
+    EXPECT_EQ(dialogs.lastCall().fileSetup.ChoosesFolder, true);
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return !list.otherPacks().isReading(); }));
+    EXPECT_EQ(list.otherPacks().packCount(), 1) << "six.pdb, the open one, is not compared with itself";
+    EXPECT_EQ(list.lblOtherPacks()->text(),
+              QStringLiteral("Compared with 1 other pack in %1; 2 files named .pdb could not be read as puzzle "
+                             "databases.")
+                  .arg(QDir::toNativeSeparators(QString::fromStdString(folder.path().string()))));
+    EXPECT_EQ(rowsShown(list)[0], "1|HELLO WORLD|Greeting|also in pack1.pdb #1");
+    EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Again|the same phrase as puzzle 1, also in pack1.pdb #1");
+    EXPECT_EQ(rowsShown(list)[5], "6|THE MOON|Space|");
+    EXPECT_EQ(app.settings().otherPacksFolder(), QString::fromStdString(folder.path().string()));
+
+    backToTheBoard();
+    focusCell(0); // the H of HELLO
+    typeText("j");
+    EXPECT_EQ(rowsShown(list)[0], "1|JELLO WORLD|Greeting|") << "kept current as the author types";
+
+    chooseFromMenu(list, QStringLiteral("&Stop Comparing"));
+    EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Again|");
+    EXPECT_FALSE(list.lblOtherPacks()->isVisible());
 }
 
 } // namespace

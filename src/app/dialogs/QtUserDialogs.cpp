@@ -159,7 +159,11 @@ QSize roomyFileDialogSize(const QFileDialog& dialog) {
 
 void setUpFileDialog(QFileDialog& dialog, const FileDialogSetup& setup) {
     dialog.setWindowTitle(setup.DialogTitle);
-    if (setup.MayNameNewFile) {
+    if (setup.ChoosesFolder) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    } else if (setup.MayNameNewFile) {
         // A save form lets the user type a new name; whoever asked decides about an existing file.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -237,7 +241,7 @@ QString QtUserDialogs::ShowOpen(const FileDialogSetup& setup) {
         return {};
     }
     const QString path = dialog.selectedFiles().constFirst();
-    m_memory.setFileDialogFolder(QFileInfo(path).absolutePath());
+    m_memory.setFileDialogFolder(setup.ChoosesFolder ? path : QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -26,6 +26,7 @@ struct FileDialogSetup {
     QString InitialFolder;       // empty: the folder the dialog showed last
     QString InitialName;         // the file name the dialog starts with; empty for none
     bool MayNameNewFile = false; // true: the chosen file need not exist yet
+    bool ChoosesFolder = false;  // true: a folder is chosen, not a file (the filter is not used)
     // A name typed without an extension gets the one of the filter chosen (its first pattern's).
     bool AddsFilterExtension = false;
 };

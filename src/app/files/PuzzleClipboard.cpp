@@ -95,7 +95,7 @@ void PuzzleClipboard::cut(const QString& stepName, const std::vector<std::int16_
     m_app.document().removePuzzles(stepName, numbers);
 }
 
-void PuzzleClipboard::paste(const QString& stepName, std::int16_t after) {
+std::int16_t PuzzleClipboard::paste(const QString& stepName, std::int16_t after) {
     UserDialogs& dialogs = m_app.dialogs();
     const QString title = tr("Paste Puzzles");
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -105,7 +105,7 @@ void PuzzleClipboard::paste(const QString& stepName, std::int16_t after) {
             : std::variant<std::vector<PuzzleRecord>, QString>(tr("The clipboard holds no puzzles."));
     if (const auto* refused = std::get_if<QString>(&taken)) {
         dialogs.MsgBox(*refused + tr("\r\n\r\nNothing was pasted."), MsgBoxStyle::Exclamation, title);
-        return;
+        return 0;
     }
     const auto& puzzles = std::get<std::vector<PuzzleRecord>>(taken);
     PuzzleDocument& document = m_app.document();
@@ -119,9 +119,10 @@ void PuzzleClipboard::paste(const QString& stepName, std::int16_t after) {
                 .arg(room)
                 .arg(kMaxPuzzlesByAdd),
             MsgBoxStyle::Information, title);
-        return;
+        return 0;
     }
-    document.insertPuzzles(stepName, static_cast<std::int16_t>(after + 1), puzzles);
+    const auto count = static_cast<std::int16_t>(puzzles.size());
+    return document.insertPuzzles(stepName, static_cast<std::int16_t>(after + 1), puzzles) ? count : 0;
 }
 
 } // namespace quorbix

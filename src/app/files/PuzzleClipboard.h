@@ -34,10 +34,10 @@ public:
     void copy(const std::vector<std::int16_t>& numbers);
     // Copies them, then takes them out as one step.
     void cut(const QString& stepName, const std::vector<std::int16_t>& numbers);
-    // Puts the clipboard's puzzles in after puzzle `after`, as one step, and shows the first of them.
-    // What holds no puzzles, more than fit, or the editor's type from a newer editor is refused with a
-    // message, and nothing changes.
-    void paste(const QString& stepName, std::int16_t after);
+    // Puts the clipboard's puzzles in after puzzle `after`, as one step, and shows the first of them;
+    // returns how many. What holds no puzzles, more than fit, or the editor's type from a newer editor is
+    // refused with a message, and nothing changes: 0.
+    std::int16_t paste(const QString& stepName, std::int16_t after);
 
     // The data a copy puts on the clipboard.
     static std::unique_ptr<QMimeData> mimeDataOf(const DatabaseHeader& header,

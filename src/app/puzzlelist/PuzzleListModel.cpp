@@ -2,13 +2,19 @@
 
 #include "app/shell/TextBytes.h"
 #include "board/BoardLayout.h"
-#include "spelling/DatabaseSpelling.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
 
 #include <algorithm>
 #include <utility>
 
 namespace quorbix {
 namespace {
+
+// Rows dragged within the list, by their puzzles' numbers; never offered to other programs.
+const QString kDraggedRows = QStringLiteral("application/x-quorbix-list-rows");
 
 // The phrase and category of a row; its problems depend on the other puzzles too.
 void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
@@ -20,21 +26,21 @@ void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
 
 // The one place where a puzzle's problems become the list's words.
 QString PuzzleListModel::problemText(std::size_t row, const PuzzleProblems& problems) const {
-    std::string words = problemWords(problems);
-    if (m_spelling) {
-        if (const auto misspelled = m_spelling(m_puzzles[row]); !misspelled.empty()) {
-            words += (words.empty() ? "" : ", ") + spelling::spellingProblem(misspelled);
+    QString words = textFromBytes(problemWords(problems));
+    if (m_moreProblems) {
+        if (const QString more = m_moreProblems(m_puzzles[row]); !more.isEmpty()) {
+            words += (words.isEmpty() ? QString() : QStringLiteral(", ")) + more;
         }
     }
-    return textFromBytes(words);
+    return words;
 }
 
-void PuzzleListModel::setSpellingCheck(SpellingCheck check) {
-    m_spelling = std::move(check);
-    spellingChanged();
+void PuzzleListModel::setMoreProblems(MoreProblems check) {
+    m_moreProblems = std::move(check);
+    moreProblemsChanged();
 }
 
-void PuzzleListModel::spellingChanged() {
+void PuzzleListModel::moreProblemsChanged() {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         m_rows[i].problems = problemText(i, m_found.puzzles[i]);
     }
@@ -167,6 +173,62 @@ QVariant PuzzleListModel::headerData(int section, Qt::Orientation orientation, i
     default:
         return {};
     }
+}
+
+Qt::ItemFlags PuzzleListModel::flags(const QModelIndex& index) const {
+    // Between rows (no index) is a place to drop too.
+    return index.isValid() ? QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
+                           : Qt::ItemIsDropEnabled;
+}
+
+QStringList PuzzleListModel::mimeTypes() const {
+    return {kDraggedRows};
+}
+
+QMimeData* PuzzleListModel::mimeData(const QModelIndexList& indexes) const {
+    std::vector<std::int16_t> numbers;
+    for (const QModelIndex& index : indexes) {
+        numbers.push_back(static_cast<std::int16_t>(index.row() + 1));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const std::int16_t number : numbers) {
+        out << number;
+    }
+    auto* data = new QMimeData;
+    data->setData(kDraggedRows, bytes);
+    return data;
+}
+
+Qt::DropActions PuzzleListModel::supportedDropActions() const {
+    return Qt::MoveAction;
+}
+
+bool PuzzleListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) {
+    if (data == nullptr || action != Qt::MoveAction || !data->hasFormat(kDraggedRows)) {
+        return false;
+    }
+    // Dropped on a row: before it; between rows: before the next; below the last: at the end.
+    const int before = parent.isValid() ? parent.row() : (row >= 0 ? row : rowCount());
+    std::vector<std::int16_t> numbers;
+    QDataStream in(data->data(kDraggedRows));
+    while (!in.atEnd()) {
+        std::int16_t number = 0;
+        in >> number;
+        if (in.status() != QDataStream::Ok || number < 1 || number > rowCount()) {
+            return false;
+        }
+        numbers.push_back(number);
+    }
+    if (numbers.empty()) {
+        return false;
+    }
+    emit puzzlesDropped(numbers, static_cast<std::int16_t>(before + 1));
+    // The list's rows change when the database does, not by the drag itself.
+    return false;
 }
 
 } // namespace quorbix

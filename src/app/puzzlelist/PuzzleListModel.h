@@ -1,6 +1,7 @@
 #pragma once
 // The puzzles of the open database as a table for the puzzle list: number, phrase, category and
-// problems in words. It holds a copy of the puzzles, so nothing done to the list reaches the database.
+// problems in words. It holds a copy of the puzzles, so nothing done to the list reaches the database:
+// rows dragged to another place are only announced.
 
 #include "board/PuzzleProblems.h"
 #include "database/PuzzleDatabase.h"
@@ -28,11 +29,12 @@ public:
     // One puzzle changed: its row, and the rows whose repeats it makes or ends.
     void setPuzzle(std::int16_t number, const PuzzleRecord& puzzle);
 
-    // The misspelled words of a puzzle, which its problems name as "spelling: WORD, WORD".
-    using SpellingCheck = std::function<std::vector<std::string>(const PuzzleRecord&)>;
-    void setSpellingCheck(SpellingCheck check);
-    // The verdict on some words changed (another language, a word added or ignored): every row again.
-    void spellingChanged();
+    // Problems that depend on more than the database, named after its own: the misspelled words
+    // ("spelling: QUIK"), the other packs that have the phrase. "" for none.
+    using MoreProblems = std::function<QString(const PuzzleRecord&)>;
+    void setMoreProblems(MoreProblems check);
+    // Their verdict changed (another language, a word added, other packs read): every row again.
+    void moreProblemsChanged();
 
     // What filter and sort read, without going through QVariant.
     struct Row {
@@ -49,8 +51,18 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // Rows are dragged by their puzzle numbers and dropped before another row, or after the last.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
 signals:
     void summaryChanged();
+    // Puzzles `numbers` were dropped before puzzle `before` (one past the last: at the end).
+    void puzzlesDropped(const std::vector<std::int16_t>& numbers, std::int16_t before);
 
 private:
     // Finds the problems of all puzzles again, the count unchanged; rows from `changedFirst` to
@@ -62,7 +74,7 @@ private:
     std::vector<PuzzleRecord> m_puzzles;
     std::vector<Row> m_rows;
     FoundProblems m_found;
-    SpellingCheck m_spelling;
+    MoreProblems m_moreProblems;
 };
 
 } // namespace quorbix

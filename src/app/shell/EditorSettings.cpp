@@ -8,6 +8,7 @@ namespace {
 const QString kFileDialogFolder = QStringLiteral("FileDialog/folder");
 const QString kFileDialogSize = QStringLiteral("FileDialog/size");
 const QString kPuzzleListGeometry = QStringLiteral("PuzzleList/geometry");
+const QString kOtherPacksFolder = QStringLiteral("PuzzleList/otherPacksFolder");
 const QString kSpellingLanguage = QStringLiteral("spelling/language");
 const QString kRecentDatabases = QStringLiteral("RecentDatabases/files");
 constexpr qsizetype kRecentDatabaseCount = 8;
@@ -58,6 +59,14 @@ void EditorSettings::removeRecentDatabase(const QString& path) {
     QStringList files = recentDatabases();
     files.removeAll(path);
     m_settings.setValue(kRecentDatabases, files);
+}
+
+QString EditorSettings::otherPacksFolder() const {
+    return m_settings.value(kOtherPacksFolder).toString();
+}
+
+void EditorSettings::setOtherPacksFolder(const QString& folder) {
+    m_settings.setValue(kOtherPacksFolder, folder);
 }
 
 std::string EditorSettings::spellingLanguage() const {

@@ -38,6 +38,10 @@ public:
     void addRecentDatabase(const QString& path);
     void removeRecentDatabase(const QString& path);
 
+    // The folder of other packs the puzzle list last compared the database with; empty until then.
+    QString otherPacksFolder() const;
+    void setOtherPacksFolder(const QString& folder);
+
     // The dictionary chosen under Edit > Spelling Language, e.g. "en_US"; empty until one was chosen.
     std::string spellingLanguage() const;
     void setSpellingLanguage(const std::string& language);
