@@ -30,12 +30,12 @@ std::vector<std::string> hiddenProblems(const DecodedDatabase& database) {
     }
     for (std::size_t i = 0; i < database.puzzles.size(); ++i) {
         const PuzzleRecord& puzzle = database.puzzles[i];
-        const std::string number = "Puzzle " + std::to_string(i + 1);
+        const auto number = [i] { return "Puzzle " + std::to_string(i + 1); };
         if (const auto control = interchange::controlCharacterIn(trimSpaces(puzzle.Category.view()))) {
-            lines.push_back(number + ": the category holds " + *control + ".");
+            lines.push_back(number() + ": the category holds " + *control + ".");
         }
         if (const auto hidden = interchange::hiddenText(puzzle)) {
-            lines.push_back(number + ": " + *hidden + ".");
+            lines.push_back(number() + ": " + *hidden + ".");
         }
     }
     return lines;
