@@ -8,7 +8,7 @@ seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Undefined behaviour stops the run like any other finding.
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-targets=(fuzz_decode fuzz_build_input)
+targets=(fuzz_decode fuzz_build_input fuzz_phrase_key)
 share=$((seconds / ${#targets[@]}))
 # In memory where the system has it: build's target writes and syncs every input it accepts. The
 # folder is removed however the run ends, a target's crash included.
@@ -24,6 +24,10 @@ for target in "${targets[@]}"; do
     # 4 KiB holds every path of the decoder (a list of 256 entries may share one record, as a
     # fixture does); the 21 KB databases made each run some thirty times slower.
     fuzz_decode) cp "$root"/tests/data/*.pdb "$corpus"/; max_len=4096 ;;
+    # Puzzles of 75 bytes one after another: the ends of the fixtures, whose last records are puzzles.
+    fuzz_phrase_key)
+      for fixture in "$root"/tests/data/*.pdb; do tail -c 4800 "$fixture" >"$corpus/$(basename "$fixture")"; done
+      max_len=4800 ;;
     *) cp "$root/fuzz/seeds/$target"/* "$corpus"/; max_len=32768 ;;
   esac
   echo "== $target, $share s"

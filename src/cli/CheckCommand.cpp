@@ -31,9 +31,8 @@ std::vector<std::string> hiddenProblems(const DecodedDatabase& database) {
     }
     for (std::size_t i = 0; i < database.puzzles.size(); ++i) {
         const PuzzleRecord& puzzle = database.puzzles[i];
-        const std::string number = "Puzzle " + std::to_string(i + 1);
         if (const auto hidden = interchange::hiddenText(puzzle)) {
-            lines.push_back(number + ": " + *hidden + ".");
+            lines.push_back("Puzzle " + std::to_string(i + 1) + ": " + *hidden + ".");
         }
     }
     return lines;
