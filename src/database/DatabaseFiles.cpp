@@ -2,12 +2,17 @@
 
 namespace quorbix {
 
-std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path) {
-    auto read = readFileBytes(path);
-    if (const auto* reason = std::get_if<std::string>(&read)) {
+std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path, FileRead* read) {
+    FileStamp stamp;
+    auto got = readFileBytes(path, &stamp);
+    if (const auto* reason = std::get_if<std::string>(&got)) {
         return ReadFailure{*reason, std::nullopt};
     }
-    auto decoded = decodeDatabase(std::get<std::vector<std::uint8_t>>(read));
+    auto& bytes = std::get<std::vector<std::uint8_t>>(got);
+    auto decoded = decodeDatabase(bytes);
+    if (read != nullptr) {
+        *read = FileRead{std::move(bytes), stamp};
+    }
     if (const auto* rejection = std::get_if<Rejection>(&decoded)) {
         return ReadFailure{{}, *rejection};
     }
@@ -22,10 +27,11 @@ void adoptDatabase(PuzzleDatabase& database, const DecodedDatabase& decoded, con
     database.DatabasePath = path;
 }
 
-std::optional<WriteFailure> writeDatabaseFile(const PuzzleDatabase& database, SaveMode mode) {
+std::optional<WriteFailure> writeDatabaseFile(const PuzzleDatabase& database, SaveMode mode,
+                                              const BeforeWritingInPlace& beforeWritingInPlace) {
     const auto bytes = encodeDatabase(database.Header, database.Puzzles);
     return mode == SaveMode::CreateNew ? createNewFile(database.DatabasePath, bytes)
-                                       : replaceFile(database.DatabasePath, bytes);
+                                       : replaceFile(database.DatabasePath, bytes, beforeWritingInPlace);
 }
 
 } // namespace quorbix

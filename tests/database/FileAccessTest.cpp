@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorbix;
 using quorbix::testing::EntriesIn;
@@ -185,4 +191,147 @@ TEST(FileAccess, ATemporaryFileThatStaysIsNamed) {
     EXPECT_EQ(result->reason, "Input/output error; its temporary file " + temporary +
                                   " could not be removed from beside it (Operation not permitted)");
     EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+namespace {
+
+// The id of a process that has ended: one started and waited for.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string TemporaryName(const std::string& target, pid_t process) {
+    return "." + target + "." + std::to_string(process) + "-4711.tmp";
+}
+
+} // namespace
+
+// What a killed write leaves goes at the next write into its folder, and nothing else does: not a
+// file whose process still runs, not a name of another form, not a link (nor what it leads to), not
+// a folder, not another user's file.
+TEST(FileAccess, AWriteRemovesTheTemporaryFilesOfEndedProcessesOnly) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const pid_t ended = EndedProcess();
+    const std::string abandoned = TemporaryName("db.pdb", ended);
+    const std::string abandonedOther = TemporaryName("export.json", ended);
+    const std::vector<std::string> kept = {
+        TemporaryName("db.pdb", ::getpid()), // a write of this process, maybe under way on another thread
+        TemporaryName("db.pdb", 1),          // a process that runs
+        TemporaryName("", ended),            // no name of a file before the number
+        ".db.pdb." + std::to_string(ended) + ".tmp",
+        "db.pdb." + std::to_string(ended) + "-4711.tmp",
+        ".db.pdb." + std::to_string(ended) + "-4711.tmp.old",
+    };
+    for (const std::string& name : kept) {
+        WriteBytes(folder.file(name), kOld);
+    }
+    WriteBytes(folder.file(abandoned), kOld);
+    WriteBytes(folder.file(abandonedOther), kOld);
+    const std::string linkTarget = elsewhere.file("precious");
+    WriteBytes(linkTarget, kOld);
+    const std::string link = TemporaryName("link.pdb", ended);
+    std::filesystem::create_symlink(linkTarget, folder.file(link));
+    const std::string subfolder = TemporaryName("folder.pdb", ended);
+    std::filesystem::create_directory(folder.file(subfolder));
+    const std::string othersFile = TemporaryName("theirs.pdb", ended);
+    WriteBytes(folder.file(othersFile), kOld);
+    const bool canGiveAway = ::chown(folder.file(othersFile).c_str(), 65534, 65534) == 0;
+
+    EXPECT_FALSE(replaceFile(folder.file("db.pdb"), kNew).has_value());
+
+    EXPECT_FALSE(std::filesystem::exists(folder.file(abandoned)));
+    EXPECT_FALSE(std::filesystem::exists(folder.file(abandonedOther)));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(folder.file(name))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file(link)));
+    EXPECT_EQ(ReadBytes(linkTarget), kOld);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file(subfolder)));
+    if (canGiveAway) {
+        EXPECT_TRUE(std::filesystem::exists(folder.file(othersFile)));
+    } else {
+        std::cout << "[ SKIPPED  ] another user's file: this user cannot give a file away (chown)\n";
+    }
+}
+
+// A private file replaces whatever is under its name without following or opening it, and only its
+// owner may read it, whatever the umask.
+TEST(FileAccess, APrivateFileReplacesALinkOrAFifoUnderItsNameAndIsTheOwnersAlone) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::string target = elsewhere.file("target");
+    WriteBytes(target, kOld);
+    const mode_t umask = ::umask(0);
+    for (const std::string kind : {"nothing", "link", "fifo", "file"}) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.file("copy-" + kind);
+        if (kind == "link") {
+            std::filesystem::create_symlink(target, path);
+        } else if (kind == "fifo") {
+            ASSERT_TRUE(quorbix::testing::MakeFifo(path));
+        } else if (kind == "file") {
+            WriteBytes(path, kOld);
+            std::filesystem::permissions(path, std::filesystem::perms::all);
+        }
+        EXPECT_FALSE(replacePrivateFile(path, kNew).has_value());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(ReadBytes(path), kNew);
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ::umask(umask);
+    EXPECT_EQ(ReadBytes(target), kOld);
+    // A folder under the name is refused.
+    std::filesystem::create_directory(folder.file("a-folder"));
+    EXPECT_TRUE(replacePrivateFile(folder.file("a-folder"), kNew).has_value());
+}
+
+// The caller hears of a write in place before its first byte goes in, while the file still holds its
+// old bytes; a write through a temporary file never calls it.
+TEST(FileAccess, AWriteInPlaceIsAnnouncedBeforeItsFirstByte) {
+    for (const bool folderRefuses : {true, false}) {
+        SCOPED_TRACE(folderRefuses ? "in place" : "through a temporary file");
+        TempFolder folder;
+        const std::string path = Target(folder, true);
+        HookedFileSystemCalls hooks;
+        if (folderRefuses) {
+            hooks.onCreateExclusive = [](const char*, mode_t) { return Refused(EACCES); };
+        }
+        const ScopedFileSystemCalls seam(hooks);
+        std::vector<std::vector<std::uint8_t>> seen;
+        EXPECT_FALSE(replaceFile(path, kNew, [&] { seen.push_back(ReadBytes(path)); }).has_value());
+        EXPECT_EQ(seen, folderRefuses ? std::vector<std::vector<std::uint8_t>>{kOld}
+                                      : std::vector<std::vector<std::uint8_t>>{});
+        EXPECT_EQ(ReadBytes(path), kNew);
+    }
+}
+
+// A save killed between writing its temporary file and renaming it leaves the file as it was and the
+// temporary file beside it, until the next save into that folder.
+TEST(FileAccess, TheNextWriteRemovesWhatAKilledWriteLeft) {
+    TempFolder folder;
+    const std::string path = Target(folder, true);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        HookedFileSystemCalls hooks;
+        hooks.onRename = [](const char*, const char*) { return ::raise(SIGKILL); };
+        const ScopedFileSystemCalls seam(hooks);
+        replaceFile(path, kNew);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    ASSERT_EQ(EntriesIn(folder.path()), 2u);
+
+    EXPECT_FALSE(replaceFile(path, kNew).has_value());
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    EXPECT_EQ(ReadBytes(path), kNew);
 }
