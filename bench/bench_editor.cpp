@@ -594,6 +594,9 @@ int main(int argc, char** argv) {
     // The puzzle list remembers its place; here in a folder of the run's own, not the user's settings.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // Recovery copies too, which a benchmark that ends without the exit question would leave behind.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     // Another output format than the console's goes without the ratios.
     const bool console = std::none_of(argv, argv + argc, [](const char* argument) {
         return std::string_view(argument).starts_with("--benchmark_format=") &&
