@@ -3,6 +3,7 @@
 #include "app/files/DatabaseFileDialogs.h"
 #include "app/files/DatabaseStorage.h"
 #include "app/files/DiskChanges.h"
+#include "app/files/RecoveryOffers.h"
 #include "app/shell/EditorApp.h"
 #include "database/DatabaseRules.h"
 #include "text/Windows1252.h"
@@ -136,6 +137,7 @@ void DatabaseCommands::openFile(const std::string& path) {
     if (const auto loaded = LoadDatabase(m_app.dialogs(), path, &version)) {
         m_app.document().open(*loaded, path);
         m_app.document().setDiskVersion(version);
+        RecoveryOffers(m_app, *this).offerFor(path);
     }
 }
 
