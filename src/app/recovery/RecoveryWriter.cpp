@@ -17,10 +17,10 @@ RecoveryWriter::~RecoveryWriter() {
     m_thread.join();
 }
 
-void RecoveryWriter::write(std::vector<std::uint8_t> bytes) {
+void RecoveryWriter::write(RecoveryCopy copy) {
     {
         const std::lock_guard lock(m_mutex);
-        m_waiting = Job{false, std::move(bytes)};
+        m_waiting = Job{false, std::move(copy)};
     }
     m_changed.notify_all();
 }
@@ -40,9 +40,9 @@ std::unique_lock<std::mutex> RecoveryWriter::idle() {
     return lock;
 }
 
-std::optional<QString> RecoveryWriter::writeNow(std::span<const std::uint8_t> bytes) {
+std::optional<QString> RecoveryWriter::writeNow(const RecoveryCopy& copy) {
     const auto lock = idle();
-    return m_folder.writeCopy(bytes);
+    return m_folder.writeCopy(encodeRecoveryCopy(copy));
 }
 
 void RecoveryWriter::removeNow() {
@@ -65,7 +65,7 @@ void RecoveryWriter::run() {
         if (job.remove) {
             m_folder.removeCopy();
         } else {
-            failure = m_folder.writeCopy(job.bytes);
+            failure = m_folder.writeCopy(encodeRecoveryCopy(job.copy));
             m_written(failure);
         }
         lock.lock();

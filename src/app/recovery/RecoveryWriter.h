@@ -1,18 +1,15 @@
 #pragma once
 // Writes this editor's recovery copy on a thread of its own, so that the author never waits for the
-// disk. Only the newest copy matters: a write that is still waiting when a newer one comes is dropped,
-// and a removal drops a waiting write.
+// disk or for the copy's hash. Only the newest copy matters: a write that is still waiting when a newer
+// one comes is dropped, and a removal drops a waiting write.
 
 #include "app/recovery/RecoveryFolder.h"
 
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <thread>
-#include <vector>
 
 namespace quorbix {
 
@@ -27,17 +24,17 @@ public:
     RecoveryWriter(const RecoveryWriter&) = delete;
     RecoveryWriter& operator=(const RecoveryWriter&) = delete;
 
-    void write(std::vector<std::uint8_t> bytes);
+    void write(RecoveryCopy copy);
     void remove();
     // On the calling thread, once nothing is under way: for the moments that must not end before the
     // copy is on disk (or gone).
-    std::optional<QString> writeNow(std::span<const std::uint8_t> bytes);
+    std::optional<QString> writeNow(const RecoveryCopy& copy);
     void removeNow();
 
 private:
     struct Job {
         bool remove = false;
-        std::vector<std::uint8_t> bytes;
+        RecoveryCopy copy;
     };
 
     void run();

@@ -55,7 +55,7 @@ void RecoveryKeeper::documentChanged() {
     }
 }
 
-std::vector<std::uint8_t> RecoveryKeeper::copyOf(const PuzzleDatabase* database) const {
+RecoveryCopy RecoveryKeeper::copyOf(const PuzzleDatabase* database) const {
     RecoveryCopy copy;
     copy.written = QDateTime::currentDateTimeUtc();
     if (database != nullptr) {
@@ -67,7 +67,7 @@ std::vector<std::uint8_t> RecoveryKeeper::copyOf(const PuzzleDatabase* database)
         copy.bytes = m_document.bytesAsSaved();
         copy.base = m_document.diskVersion();
     }
-    return encodeRecoveryCopy(copy);
+    return copy;
 }
 
 void RecoveryKeeper::writeCopy() {

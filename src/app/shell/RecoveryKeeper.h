@@ -54,7 +54,8 @@ public:
 private:
     void documentChanged();
     void writeCopy();
-    std::vector<std::uint8_t> copyOf(const PuzzleDatabase* database) const;
+    // The copy of the database about to be written, or of the document as it stands.
+    RecoveryCopy copyOf(const PuzzleDatabase* database) const;
     void tellOff();
     void written(const std::optional<QString>& failure);
 
