@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string_view>
 
 #include <dirent.h>
@@ -149,6 +151,42 @@ std::string temporaryName(const fs::path& target) {
     const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000);
     return std::string(".").append(base).append(".").append(suffix).append(".tmp");
 }
+
+// The names of the temporary files that writes of this process are making now, on any thread: the
+// only ones of its own that are not left over.
+class TemporariesInUse {
+public:
+    void add(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        m_names.insert(name);
+    }
+    void remove(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        m_names.erase(name);
+    }
+    bool contains(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        return m_names.count(name) != 0;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string> m_names;
+};
+
+TemporariesInUse g_temporariesInUse;
+
+// Holds a temporary file's name among those in use for as long as it lives.
+class TemporaryInUse {
+public:
+    explicit TemporaryInUse(std::string name) : m_name(std::move(name)) { g_temporariesInUse.add(m_name); }
+    ~TemporaryInUse() { g_temporariesInUse.remove(m_name); }
+    TemporaryInUse(const TemporaryInUse&) = delete;
+    TemporaryInUse& operator=(const TemporaryInUse&) = delete;
+
+private:
+    std::string m_name;
+};
 
 // The process that made a name of temporaryName's form (".NAME.PID-N.tmp"), or 0 for any other name.
 pid_t temporaryFileProcess(std::string_view name) {
@@ -344,6 +382,7 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         return failure(systemReason(EEXIST), untouched);
     }
     FileDescriptor file(fd);
+    const TemporaryInUse inUse(temporary.filename().string());
 
     const auto fail = [&](int savedErrno) -> std::optional<WriteFailure> {
         if (file.valid()) {
@@ -565,12 +604,13 @@ int removeAbandonedTemporaryFiles(const std::string& folder) {
     int removed = 0;
     while (const dirent* entry = ::readdir(entries)) {
         const pid_t process = temporaryFileProcess(entry->d_name);
+        // This process's own are left over unless a write is making them now (on another thread); a
+        // process that runs under another user answers EPERM, and is alive too.
+        const bool ended = process == ::getpid() ? !g_temporariesInUse.contains(entry->d_name)
+                                                 : process != 0 && ::kill(process, 0) != 0 && errno == ESRCH;
         struct stat info {};
-        // Never this process's own, which may be writing it on another thread; a process that runs
-        // under another user answers EPERM and is alive too.
-        if (process == 0 || process == ::getpid() || ::kill(process, 0) == 0 || errno != ESRCH ||
-            ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid()) {
+        if (!ended || ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
             continue;
         }
         if (::unlinkat(folderFd, entry->d_name, 0) == 0) {

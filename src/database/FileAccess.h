@@ -102,10 +102,10 @@ std::optional<WriteFailure> createNewFile(const std::string& path, std::span<con
 // the file is never written in place.
 std::optional<WriteFailure> replacePrivateFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// Removes from `folder` the temporary files that writes of this room left behind when their process
-// ended before it could finish (a kill, a crash): regular files of the calling user whose names are
-// those of the temporary files and whose process no longer runs. Nothing is followed or waited on.
-// The number removed.
+// Removes from `folder` the temporary files that writes of this room left behind: those of processes
+// that ended before they could finish (a kill, a crash), and this process's own that a failed write
+// could not remove. Only regular files of the calling user whose names are those of the temporary
+// files; nothing is followed or waited on. The number removed.
 int removeAbandonedTemporaryFiles(const std::string& folder);
 
 // The system calls through which files are written, so that a test can make one of them fail.

@@ -191,6 +191,12 @@ TEST(FileAccess, ATemporaryFileThatStaysIsNamed) {
     EXPECT_EQ(result->reason, "Input/output error; its temporary file " + temporary +
                                   " could not be removed from beside it (Operation not permitted)");
     EXPECT_EQ(ReadBytes(path), kOld);
+
+    // The next write that works takes it away.
+    hooks.onFsync = nullptr;
+    hooks.onUnlink = nullptr;
+    EXPECT_FALSE(replaceFile(path, kNew).has_value());
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
 
 namespace {
@@ -221,9 +227,8 @@ TEST(FileAccess, AWriteRemovesTheTemporaryFilesOfEndedProcessesOnly) {
     const std::string abandoned = TemporaryName("db.pdb", ended);
     const std::string abandonedOther = TemporaryName("export.json", ended);
     const std::vector<std::string> kept = {
-        TemporaryName("db.pdb", ::getpid()), // a write of this process, maybe under way on another thread
-        TemporaryName("db.pdb", 1),          // a process that runs
-        TemporaryName("", ended),            // no name of a file before the number
+        TemporaryName("db.pdb", 1), // a process that runs
+        TemporaryName("", ended),   // no name of a file before the number
         ".db.pdb." + std::to_string(ended) + ".tmp",
         "db.pdb." + std::to_string(ended) + "-4711.tmp",
         ".db.pdb." + std::to_string(ended) + "-4711.tmp.old",
@@ -334,4 +339,26 @@ TEST(FileAccess, TheNextWriteRemovesWhatAKilledWriteLeft) {
     EXPECT_FALSE(replaceFile(path, kNew).has_value());
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
     EXPECT_EQ(ReadBytes(path), kNew);
+}
+
+// A write that sweeps the folder while another write of the same process is under way there (on
+// another thread, here from within it) leaves that write's temporary file alone.
+TEST(FileAccess, TheTemporaryFileOfAWriteUnderWayIsKept) {
+    TempFolder folder;
+    const std::string first = Target(folder, true);
+    const std::string second = folder.file("other.pdb");
+    HookedFileSystemCalls hooks;
+    bool nested = false;
+    hooks.onFsync = [&](int fd) {
+        if (!nested) {
+            nested = true;
+            EXPECT_FALSE(replaceFile(second, kNew).has_value());
+        }
+        return hooks.systemFsync(fd);
+    };
+    const ScopedFileSystemCalls seam(hooks);
+    EXPECT_FALSE(replaceFile(first, kNew).has_value());
+    EXPECT_EQ(ReadBytes(first), kNew);
+    EXPECT_EQ(ReadBytes(second), kNew);
+    EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
