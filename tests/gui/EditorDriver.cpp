@@ -4,11 +4,13 @@
 //   type:TEXT       types TEXT from the first cell of the board, once a puzzle is shown
 //   key:KEYS        presses KEYS (e.g. Ctrl+S) where the focus is, once no box is open
 //   answer:BUTTON   clicks BUTTON (its caption without '&') in the box that is open
-// Each step done is written to standard output ("driven: key:Ctrl+S"), then "driven: all".
+// Each step done is written to standard output ("driven: key:Ctrl+S"), then "driven: all"; an answered
+// message box's text comes before ("box: ...").
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,9 @@ std::function<void()> readyStep(const QString& step) {
         }
         for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->text().remove(u'&') == argument) {
+                if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                    std::printf("box: %s\n", qPrintable(message->text()));
+                }
                 return [button = QPointer<QAbstractButton>(button)] {
                     if (button) {
                         button->click();

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -373,18 +372,18 @@ TEST_F(RecoveryTest, AKillDuringAWriteInPlaceLeavesAWholeCopyToRecover) {
             editor->window.databaseCommands().openFile(path);
             edit(editor->app.document());
             testing::HookedFileSystemCalls hooks;
-            std::set<int> copies;
+            struct stat database {};
+            ::stat(path.c_str(), &database);
+            // The database's folder takes no new file; the recovery folder does.
             hooks.onCreateExclusive = [&](const char* name, mode_t mode) {
-                // The database's folder takes no new file; the recovery folder does.
-                if (std::string(name).starts_with(databaseFolder + ".")) {
-                    return testing::Refused(EACCES);
-                }
-                const int fd = hooks.systemCreateExclusive(name, mode);
-                copies.insert(fd);
-                return fd;
+                return std::string(name).starts_with(databaseFolder + ".")
+                           ? testing::Refused(EACCES)
+                           : hooks.systemCreateExclusive(name, mode);
             };
+            // Half of the database's bytes go in, then the kill.
             hooks.onWriteAt = [&](int fd, const void* data, std::size_t size, off_t offset) {
-                if (copies.count(fd) == 0) {
+                struct stat written {};
+                if (::fstat(fd, &written) == 0 && written.st_ino == database.st_ino) {
                     hooks.systemWriteAt(fd, data, size / 2, offset);
                     ::raise(SIGKILL);
                 }
@@ -408,6 +407,43 @@ TEST_F(RecoveryTest, AKillDuringAWriteInPlaceLeavesAWholeCopyToRecover) {
     EXPECT_EQ(ReadBytes(path), expected);
 }
 
+// Killed in the middle of a save that came right after a change, before any copy was due: the save
+// put the change into the copy first, the file is as it was, and the next save removes the killed
+// save's temporary file.
+TEST_F(RecoveryTest, AKillDuringASaveRightAfterAChangeLosesNothingAndLeavesNothing) {
+    const std::string path = copyFixture("three-puzzles.pdb");
+    const auto original = ReadBytes(path);
+    std::vector<std::uint8_t> expected;
+    EXPECT_EXIT(
+        {
+            auto editor = start();
+            editor->window.databaseCommands().openFile(path);
+            editor->app.document().editBoard(QStringLiteral("Typing"),
+                                             [](Board& board) { board.cells[0] = "K"; });
+            testing::HookedFileSystemCalls hooks;
+            hooks.onRename = [&](const char* from, const char* to) {
+                if (std::string(to) == path) {
+                    ::raise(SIGKILL);
+                }
+                return hooks.systemRename(from, to);
+            };
+            const ScopedFileSystemCalls seam(hooks);
+            editor->window.actions().mnuFileSave->trigger();
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(testing::EntriesIn(folder.path()), 3u) << "the file, its temporary file and the state folder";
+
+    auto next = start();
+    next->dialogs.pick(kRecover);
+    RecoveryOffers(next->app, next->window.databaseCommands()).offerAtStart();
+    ASSERT_TRUE(next->app.document().isModified());
+    EXPECT_EQ(next->app.document().storedPuzzle(1).Row1.view().substr(0, 2), "*k");
+    next->window.actions().mnuFileSave->trigger();
+    EXPECT_EQ(ReadBytes(path), next->app.document().bytesAsSaved());
+    EXPECT_EQ(testing::EntriesIn(folder.path()), 2u);
+}
+
 // A recovery folder that cannot keep copies: editing goes on, and the status bar says once why the
 // changes are not kept safe. A folder that fills up says so once too, and again once it works.
 TEST_F(RecoveryTest, AFolderThatCannotKeepCopiesIsToldOnceAndEditingGoesOn) {
@@ -424,9 +460,9 @@ TEST_F(RecoveryTest, AFolderThatCannotKeepCopiesIsToldOnceAndEditingGoesOn) {
         ASSERT_EQ(notes.count(), 1);
         const QString told = notes.front().front().toString();
         EXPECT_EQ(told.toStdString(),
-                  "Recovery is off: the folder " + notAFolder +
-                      "/Quorbix Puzzle Editor/recovery cannot keep recovery copies (Not a "
-                      "directory). Unsaved changes are not kept safe against a crash.");
+                  "Recovery is off (Not a directory): unsaved changes are not kept safe against a crash. "
+                  "Recovery copies go to " +
+                      notAFolder + "/Quorbix Puzzle Editor/recovery.");
         EXPECT_EQ(editor->window.statusBar()->currentMessage(), told);
     }
 
@@ -449,12 +485,14 @@ TEST_F(RecoveryTest, AFolderThatCannotKeepCopiesIsToldOnceAndEditingGoesOn) {
     }
     ASSERT_EQ(notes.count(), 1);
     EXPECT_EQ(notes.front().front().toString().toStdString(),
-              "The recovery copy could not be written to " + recovery +
-                  " (No space left on device). Unsaved changes are not kept safe against a crash.");
+              "Recovery is off (No space left on device): unsaved changes are not kept safe against a crash. "
+              "Recovery copies go to " +
+                  recovery + ".");
     editor->type(2, QStringLiteral("c"));
     ASSERT_TRUE(waitForCopyOf(editor->app.document().bytesAsSaved()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notes.count() == 2; }, 1000));
-    EXPECT_EQ(notes.back().front().toString(), "Unsaved changes are kept safe against a crash again.");
+    EXPECT_EQ(notes.back().front().toString(),
+              "Recovery is on again: unsaved changes are kept safe against a crash.");
 }
 
 } // namespace

@@ -76,6 +76,8 @@ DatabaseCommands::SaveResult DatabaseCommands::saveToItsFile() {
 }
 
 bool DatabaseCommands::writeDatabase(const PuzzleDatabase& database, SaveMode mode) {
+    // Changes of the last second may not be in the copy yet: a kill during the save would lose them.
+    m_app.recovery().keepPending();
     return SaveDatabase(m_app.dialogs(), database, mode, [this, &database] {
                m_app.recovery().keepBeforeWritingInPlace(database);
            }) == SaveOutcome::Saved;

@@ -140,17 +140,16 @@ QString RecoveryFolder::defaultPath() {
 
 std::variant<std::unique_ptr<RecoveryFolder>, QString> RecoveryFolder::open(const QString& path) {
     const std::string folder = QFile::encodeName(path).toStdString();
-    const auto refused = [&](const QString& reason) {
-        return Words::tr("the folder %1 cannot keep recovery copies (%2)").arg(path, reason);
-    };
+    const auto refused = [](const QString& reason) { return reason; };
     if (!makeFolders(folder)) {
         return refused(systemReason(errno));
     }
     // Checked and tightened through one open of the folder itself, never through a link.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folderFd < 0) {
-        return refused(errno == ELOOP || errno == ENOTDIR ? Words::tr("it is a symbolic link or not a folder")
-                                                          : systemReason(errno));
+        return refused(errno == ELOOP || errno == ENOTDIR
+                           ? Words::tr("the folder is a symbolic link or no folder")
+                           : systemReason(errno));
     }
     struct stat info {};
     const bool statted = ::fstat(folderFd, &info) == 0;
@@ -163,7 +162,7 @@ std::variant<std::unique_ptr<RecoveryFolder>, QString> RecoveryFolder::open(cons
         return refused(systemReason(statError));
     }
     if (!ours) {
-        return refused(Words::tr("it belongs to another user"));
+        return refused(Words::tr("the folder belongs to another user"));
     }
     if (!tightened) {
         return refused(systemReason(chmodError));

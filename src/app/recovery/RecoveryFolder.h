@@ -26,7 +26,8 @@ public:
     // the environment sets it to an absolute path.
     static QString defaultPath();
     // The folder, made (mode 0700) where it is missing, with this editor's session started in it; or
-    // why it cannot keep copies. A folder that is a symbolic link or another user's is not used.
+    // why it cannot keep copies ("Read-only file system"). A folder that is a symbolic link or another
+    // user's is not used.
     static std::variant<std::unique_ptr<RecoveryFolder>, QString> open(const QString& path);
     // Lets the session go as a crash would: its copy stays, to be offered at the next start.
     ~RecoveryFolder();

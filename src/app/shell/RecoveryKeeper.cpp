@@ -48,9 +48,10 @@ void RecoveryKeeper::documentChanged() {
         }
         return;
     }
-    if (!m_folder) {
-        tellOff();
-    } else if (!m_timer.isActive()) {
+    if (!m_folder && !m_toldOff) {
+        m_toldOff = true;
+        tellOff(m_offReason);
+    } else if (m_folder && !m_timer.isActive()) {
         m_timer.start();
     }
 }
@@ -88,6 +89,13 @@ bool RecoveryKeeper::keepNow() {
     return !failure;
 }
 
+void RecoveryKeeper::keepPending() {
+    // The timer runs exactly while a change waits for its copy.
+    if (m_timer.isActive()) {
+        keepNow();
+    }
+}
+
 void RecoveryKeeper::keepBeforeWritingInPlace(const PuzzleDatabase& database) {
     if (m_writer) {
         written(m_writer->writeNow(copyOf(&database)));
@@ -110,22 +118,19 @@ std::vector<LeftCopy> RecoveryKeeper::leftCopies() const {
     return m_folder ? m_folder->leftCopies() : std::vector<LeftCopy>{};
 }
 
-void RecoveryKeeper::tellOff() {
-    if (!m_toldOff) {
-        m_toldOff = true;
-        m_notes.tell(
-            tr("Recovery is off: %1. Unsaved changes are not kept safe against a crash.").arg(m_offReason));
-    }
+void RecoveryKeeper::tellOff(const QString& reason) {
+    // The reason first: the status bar may not show the whole note.
+    m_notes.tell(
+        tr("Recovery is off (%1): unsaved changes are not kept safe against a crash. Recovery copies "
+           "go to %2.")
+            .arg(reason, m_folderPath));
 }
 
 void RecoveryKeeper::written(const std::optional<QString>& failure) {
     if (failure && !m_failing) {
-        m_notes.tell(
-            tr("The recovery copy could not be written to %1 (%2). Unsaved changes are not kept safe "
-               "against a crash.")
-                .arg(m_folderPath, *failure));
+        tellOff(*failure);
     } else if (!failure && m_failing) {
-        m_notes.tell(tr("Unsaved changes are kept safe against a crash again."));
+        m_notes.tell(tr("Recovery is on again: unsaved changes are kept safe against a crash."));
     }
     m_failing = failure.has_value();
 }

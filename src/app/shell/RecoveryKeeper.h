@@ -39,6 +39,9 @@ public:
     // Writes the copy of the document as it stands now, on this thread: for the moments that must not go
     // on before it is on disk. True once it is there.
     bool keepNow();
+    // keepNow when there are changes that no copy holds yet: before a save, which a kill could cut
+    // short before its file is whole.
+    void keepPending();
     // The same for a database about to be written over in place, whose file a crash from now on could
     // leave half written: the copy names that file and holds what is about to go into it.
     void keepBeforeWritingInPlace(const PuzzleDatabase& database);
@@ -56,7 +59,7 @@ private:
     void writeCopy();
     // The copy of the database about to be written, or of the document as it stands.
     RecoveryCopy copyOf(const PuzzleDatabase* database) const;
-    void tellOff();
+    void tellOff(const QString& reason);
     void written(const std::optional<QString>& failure);
 
     PuzzleDocument& m_document;
