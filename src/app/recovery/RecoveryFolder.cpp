@@ -54,7 +54,8 @@ std::string sessionOfCopy(std::string_view name) {
 }
 
 // Opens (making it) a session's lock file and takes its lock without waiting; -1 when the file is not
-// a regular file of the user's own or its lock is held, by a running editor.
+// a regular file of the user's own, its lock is held (by a running editor), or its name no longer
+// leads to it once locked (errno EAGAIN).
 int takeLock(const std::string& path, bool mustBeNew) {
     const int fd =
         ::open(path.c_str(),
@@ -63,14 +64,19 @@ int takeLock(const std::string& path, bool mustBeNew) {
         return -1;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
-        ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
+    struct stat named {};
+    // Once locked, the name must still lead to the file: another editor may have removed it between
+    // the open and the lock, with its session, and a file made since under the name is another lock.
+    const bool held = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                      ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (held && ::lstat(path.c_str(), &named) == 0 && named.st_ino == info.st_ino &&
+        named.st_dev == info.st_dev) {
+        return fd;
     }
-    return fd;
+    const int error = held ? EAGAIN : errno;
+    ::close(fd);
+    errno = error;
+    return -1;
 }
 
 // The session of a lock file's name, or "".
@@ -176,7 +182,8 @@ std::variant<std::unique_ptr<RecoveryFolder>, QString> RecoveryFolder::open(cons
         if (lockFd >= 0) {
             return std::unique_ptr<RecoveryFolder>(new RecoveryFolder(path, session.toStdString(), lockFd));
         }
-        if (errno != EEXIST) {
+        // A name taken, or lost to another editor's tidying before it was locked: another name.
+        if (errno != EEXIST && errno != EAGAIN) {
             return refused(systemReason(errno));
         }
     }
