@@ -65,7 +65,11 @@ DatabaseFileWatch::DatabaseFileWatch(EditorApp& app, QObject* parent) : QObject(
         }
     });
     PuzzleDocument& document = app.document();
-    connect(&document, &PuzzleDocument::pathChanged, this, &DatabaseFileWatch::watchFile);
+    // Another file, or the same one read again or written: what the author was told is old news.
+    connect(&document, &PuzzleDocument::pathChanged, this, [this] {
+        m_told = {};
+        watchFile();
+    });
     connect(&document, &PuzzleDocument::saved, this, &DatabaseFileWatch::watchFile);
 }
 
@@ -74,7 +78,6 @@ void DatabaseFileWatch::watchFile() {
     const QStringList watched = m_watcher.files();
     if (!watched.isEmpty() && watched != QStringList{path}) {
         m_watcher.removePaths(watched);
-        m_told = {};
     }
     // A file replaced by a rename drops out of the watch; it is taken up again whenever it is there.
     if (!path.isEmpty() && !m_watcher.files().contains(path) && QFileInfo::exists(path)) {

@@ -105,6 +105,7 @@ void RecoveryKeeper::keepBeforeWritingInPlace(const PuzzleDatabase& database) {
 
 void RecoveryKeeper::endSession() {
     m_timer.stop();
+    m_toldOff = true; // nothing more to say once the program ends
     if (m_writer) {
         m_writer->removeNow();
         m_writer.reset();
