@@ -1,12 +1,14 @@
 // The editor's window beside a bare Qt window of the same shape, in one process, so that the ratio of
 // each pair holds on a busy machine: start-up, stepping through 255 puzzles, the Open and Save
-// commands against the codec alone, and the puzzle list against a bare table view. The ratios are
-// printed after the table.
+// commands against the codec alone, the puzzle list against a bare table view, and typing with the
+// recovery copy kept against typing without it. The ratios are printed after the table.
 #include "BareWindow.h"
 #include "SilentDialogs.h"
 #include "app/boardedit/BoardEdits.h"
 #include "app/shell/AppLook.h"
 #include "app/shell/EditorApp.h"
+#include "app/recovery/RecoveryCopy.h"
+#include "app/recovery/RecoveryFolder.h"
 #include "app/spellcheck/SpellingMarks.h"
 #include "app/shell/TextBytes.h"
 #include "app/window/frmMain.h"
@@ -19,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -613,6 +617,111 @@ void BM_RemarkAfterOneTypedLetter(benchmark::State& state) {
 }
 BENCHMARK(BM_RemarkAfterOneTypedLetter);
 
+// --- Recovery: a letter typed into a cell of the 254-puzzle database, with the recovery copy kept
+// (written a second after a change, on its own thread) against an editor whose recovery folder cannot
+// be used; then the two halves of writing a copy: the database's bytes taken on the user-interface
+// thread, and on the writer's thread the copy described, hashed and written (synced and renamed).
+
+// A letter into cell 5, alternately A and B, and the events that follow. Over a second of rounds the
+// copy is made and handed to its thread as the author's typing would have it.
+void timeTypedLetter(benchmark::State& state, bool recoveryOn) {
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    // Under a file, the recovery folder cannot be made: recovery is off.
+    const ListDatabase file;
+    if (!recoveryOn) {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(QString::fromStdString(file.path())));
+    }
+    Editor editor;
+    qputenv("XDG_STATE_HOME", stateHome);
+    frmMain window(editor.app);
+    if (!file.ok() || !openByCommand(window, editor.dialogs, file.path()) || !showAndPaint(window) ||
+        editor.app.recovery().isOn() != recoveryOn) {
+        state.SkipWithError("cannot open the 254-puzzle database as asked");
+        return;
+    }
+    QLineEdit* cell = window.txtLetterBoard(5);
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        typeKey(cell, b ? Qt::Key_B : Qt::Key_A, b ? QStringLiteral("b") : QStringLiteral("a"));
+        QCoreApplication::processEvents();
+    }
+    if (!editor.app.document().isModified()) {
+        state.SkipWithError("the letters did not reach the document");
+    }
+}
+
+void BM_TypedLetterRecoveryOn(benchmark::State& state) {
+    timeTypedLetter(state, true);
+}
+BENCHMARK(BM_TypedLetterRecoveryOn)->Apply(sideBySide);
+
+void BM_TypedLetterRecoveryOff(benchmark::State& state) {
+    timeTypedLetter(state, false);
+}
+BENCHMARK(BM_TypedLetterRecoveryOff)->Apply(sideBySide);
+
+// The 254-puzzle database open and changed, for the halves of writing its copy.
+struct ChangedListEditor {
+    ListDatabase file;
+    Editor editor;
+    frmMain window{editor.app};
+
+    bool open(benchmark::State& state) {
+        if (!file.ok() || !openByCommand(window, editor.dialogs, file.path())) {
+            state.SkipWithError("cannot open the 254-puzzle database");
+            return false;
+        }
+        editor.app.document().editBoard(QStringLiteral("Typing"),
+                                        [](Board& board) { board.cells[5].assign(1, 'Q'); });
+        return true;
+    }
+    // As the keeper makes it.
+    RecoveryCopy copy() const {
+        const PuzzleDocument& document = editor.app.document();
+        return RecoveryCopy{document.path(), QDateTime::currentDateTimeUtc(), document.diskVersion(),
+                            document.bytesAsSaved()};
+    }
+};
+
+// On the user-interface thread: the database with the board stored, encoded.
+void BM_RecoveryCopyMade254Puzzles(benchmark::State& state) {
+    ChangedListEditor changed;
+    if (!changed.open(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        auto copy = changed.copy();
+        benchmark::DoNotOptimize(copy.bytes.data());
+    }
+}
+BENCHMARK(BM_RecoveryCopyMade254Puzzles)->Unit(benchmark::kMicrosecond);
+
+// On the writer's thread: the copy described and hashed, written to a temporary file, synced, renamed
+// over the last one and the folder synced, in the run's own recovery folder (under TMPDIR, which can
+// point at the disk to time).
+void BM_RecoveryCopyWritten254Puzzles(benchmark::State& state) {
+    ChangedListEditor changed;
+    if (!changed.open(state)) {
+        return;
+    }
+    auto folder = RecoveryFolder::open(RecoveryFolder::defaultPath() + QStringLiteral("-bench"));
+    if (!std::holds_alternative<std::unique_ptr<RecoveryFolder>>(folder)) {
+        state.SkipWithError("no recovery folder");
+        return;
+    }
+    RecoveryFolder& recovery = *std::get<std::unique_ptr<RecoveryFolder>>(folder);
+    const RecoveryCopy copy = changed.copy();
+    for (auto _ : state) {
+        if (recovery.writeCopy(encodeRecoveryCopy(copy))) {
+            state.SkipWithError("the copy could not be written");
+            break;
+        }
+    }
+    recovery.close();
+}
+BENCHMARK(BM_RecoveryCopyWritten254Puzzles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The console table, then each editor case's median times as multiples of its counterpart's: wall
 // time, and CPU time, which a machine busy with other work disturbs less (but which leaves out
 // waiting for the disk).
@@ -631,7 +740,7 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        static constexpr std::array<std::array<const char*, 2>, 7> kPairs = {{
+        static constexpr std::array<std::array<const char*, 2>, 8> kPairs = {{
             {"BM_StartupEditorWindow", "BM_StartupBareWindow"},
             {"BM_Step255PuzzlesEditor", "BM_Step255PuzzlesBare"},
             {"BM_OpenCommand", "BM_OpenDecodeOnly"},
@@ -639,6 +748,7 @@ public:
             {"BM_PuzzleListOpen", "BM_PuzzleListOpenBare"},
             {"BM_PuzzleListFilterKey", "BM_PuzzleListFilterKeyBare"},
             {"BM_PuzzleListTypedLetter", "BM_PuzzleListTypedLetterBare"},
+            {"BM_TypedLetterRecoveryOn", "BM_TypedLetterRecoveryOff"},
         }};
         for (const auto& [editor, bare] : kPairs) {
             const auto e = m_medians.find(editor);
@@ -679,6 +789,9 @@ int main(int argc, char** argv) {
     // The puzzle list remembers its place; here in a folder of the run's own, not the user's settings.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // Recovery copies too, which a benchmark that ends without the exit question would leave behind.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     // Another output format than the console's goes without the ratios.
     const bool console = std::none_of(argv, argv + argc, [](const char* argument) {
         return std::string_view(argument).starts_with("--benchmark_format=") &&

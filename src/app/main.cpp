@@ -1,7 +1,9 @@
 // Main: the program's shared state and an empty database path (EditorApp), then the main window,
-// modeless and without owner, and the database file named on the command line, if any; from then on
-// everything happens in event handlers until EndProgram.
+// modeless and without owner, the database file named on the command line, if any, and the unsaved
+// changes left by editors that crashed; from then on everything happens in event handlers until
+// EndProgram.
 
+#include "app/files/RecoveryOffers.h"
 #include "app/shell/AppLook.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/EditorApp.h"
@@ -30,5 +32,7 @@ int main(int argc, char* argv[]) {
     quorbix::quitWhenShownIfAsked(window);
     window.show();
     window.databaseCommands().openWhenShown(databaseFile);
+    // Unsaved changes that a crash or a kill left behind, after the file named here has been opened.
+    quorbix::RecoveryOffers::offerWhenShown(app, window.databaseCommands());
     return QApplication::exec();
 }

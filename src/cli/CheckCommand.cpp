@@ -41,7 +41,7 @@ std::vector<std::string> hiddenProblems(const DecodedDatabase& database) {
 // What check finds in one file by itself, on whichever thread reads it.
 struct CheckedFile {
     std::optional<std::string> refused; // why the file is no database the editor opens
-    FileIdentity identity;
+    FileStamp stamp;
     DecodedDatabase database;
     FoundProblems found;
     std::vector<PhraseKey> keys; // keys[0] for puzzle 1
@@ -50,7 +50,7 @@ struct CheckedFile {
 
 CheckedFile checkFile(const std::string& path, std::vector<std::uint8_t>& buffer) {
     CheckedFile checked;
-    auto read = readDatabaseFile(path, buffer, &checked.identity);
+    auto read = readDatabaseFile(path, buffer, &checked.stamp);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         checked.refused = readFailureText(path, *failure);
         return checked;
@@ -72,10 +72,10 @@ public:
     // the others. A file given again, under any name, is compared with the others once.
     std::vector<std::optional<PhrasePlace>> add(std::int32_t file, const CheckedFile& checked) {
         std::vector<std::optional<PhrasePlace>> earlier(checked.keys.size());
-        if (std::find(m_files.begin(), m_files.end(), checked.identity) != m_files.end()) {
+        if (std::find(m_files.begin(), m_files.end(), checked.stamp.identity()) != m_files.end()) {
             return earlier;
         }
-        m_files.push_back(checked.identity);
+        m_files.push_back(checked.stamp.identity());
         constexpr std::size_t kAhead = 16; // keys whose slots are on their way meanwhile
         for (std::size_t i = 0; i < checked.keys.size(); ++i) {
             if (i + kAhead < checked.keys.size()) {

@@ -20,13 +20,21 @@ struct ReadFailure {
     std::optional<Rejection> rejection; // the check that the bytes failed
 };
 
+// What a file held when it was read: its bytes, and its stamp from the same open.
+struct FileRead {
+    std::vector<std::uint8_t> bytes;
+    FileStamp stamp;
+};
+
 // Reads and checks a file; nothing is decoded into a live database until every check has passed.
-std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path);
+// `read`, when given, receives what was read, whatever the checks found.
+std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path,
+                                                            FileRead* read = nullptr);
 // The same, reading into a buffer kept from file to file (see readRegularFile) and telling, when
-// `identity` is given, which file the name led to.
+// `stamp` is given, which file the name led to.
 std::variant<DecodedDatabase, ReadFailure> readDatabaseFile(const std::string& path,
                                                             std::vector<std::uint8_t>& buffer,
-                                                            FileIdentity* identity = nullptr);
+                                                            FileStamp* stamp = nullptr);
 
 // Makes an accepted file the open database: its header, its puzzles (higher slots keep what they held)
 // and its path.
@@ -39,6 +47,7 @@ enum class SaveMode {
 
 // Writes the database to its path as the game reads it; nothing when it worked, else what went wrong
 // and what became of the file. Memory is left as it was.
-std::optional<WriteFailure> writeDatabaseFile(const PuzzleDatabase& database, SaveMode mode);
+std::optional<WriteFailure> writeDatabaseFile(const PuzzleDatabase& database, SaveMode mode,
+                                              const BeforeWritingInPlace& beforeWritingInPlace = {});
 
 } // namespace quorbix

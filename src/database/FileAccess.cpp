@@ -1,13 +1,21 @@
 #include "database/FileAccess.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <set>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +25,12 @@ namespace quorbix {
 namespace {
 
 FileSystemCalls g_systemCalls;
-FileSystemCalls* g_calls = &g_systemCalls;
+// Atomic because writes may run on a worker thread while a test swaps the calls.
+std::atomic<FileSystemCalls*> g_calls{&g_systemCalls};
+
+FileSystemCalls& calls() {
+    return *g_calls.load();
+}
 
 std::string systemReason(int error) {
     return std::strerror(error);
@@ -79,7 +92,7 @@ std::optional<std::string> notAFile(const struct stat& info) {
 bool writeAll(int fd, std::span<const std::uint8_t> bytes, off_t& offset) {
     offset = 0;
     while (!bytes.empty()) {
-        const ssize_t written = g_calls->writeAt(fd, bytes.data(), bytes.size(), offset);
+        const ssize_t written = calls().writeAt(fd, bytes.data(), bytes.size(), offset);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -139,6 +152,68 @@ std::string temporaryName(const fs::path& target) {
     return std::string(".").append(base).append(".").append(suffix).append(".tmp");
 }
 
+// The names of the temporary files that writes of this process are making now, on any thread: the
+// only ones of its own that are not left over.
+class TemporariesInUse {
+public:
+    void add(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        m_names.insert(name);
+    }
+    void remove(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        m_names.erase(name);
+    }
+    bool contains(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        return m_names.count(name) != 0;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string> m_names;
+};
+
+TemporariesInUse g_temporariesInUse;
+
+// Holds a temporary file's name among those in use for as long as it lives.
+class TemporaryInUse {
+public:
+    explicit TemporaryInUse(std::string name) : m_name(std::move(name)) { g_temporariesInUse.add(m_name); }
+    ~TemporaryInUse() { g_temporariesInUse.remove(m_name); }
+    TemporaryInUse(const TemporaryInUse&) = delete;
+    TemporaryInUse& operator=(const TemporaryInUse&) = delete;
+
+private:
+    std::string m_name;
+};
+
+// The process that made a name of temporaryName's form (".NAME.PID-N.tmp"), or 0 for any other name.
+pid_t temporaryFileProcess(std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kSuffix)) {
+        return 0;
+    }
+    name.remove_suffix(kSuffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot < 2) {
+        return 0;
+    }
+    const std::string_view tag = name.substr(dot + 1);
+    const std::size_t dash = tag.find('-');
+    const auto isNumber = [](std::string_view text, std::size_t longest) {
+        return !text.empty() && text.size() <= longest &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !isNumber(tag.substr(0, dash), 10) ||
+        !isNumber(tag.substr(dash + 1), 6)) {
+        return 0;
+    }
+    long long pid = 0;
+    std::from_chars(tag.data(), tag.data() + dash, pid);
+    return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
 // Errors that say the folder, not the file, refuses: the file itself may still take the bytes.
 bool folderRefuses(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
@@ -156,6 +231,12 @@ void keepOwner(int fd, const struct stat& old) {
     }
 }
 
+FileStamp stampOf(const struct stat& info) {
+    return FileStamp{static_cast<std::uint64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                     static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 WriteFailure failure(std::string reason, FileLeft left) {
     return WriteFailure{std::move(reason), left, {}};
 }
@@ -163,7 +244,7 @@ WriteFailure failure(std::string reason, FileLeft left) {
 // Removes the temporary file of a failed write; false after adding to the failure's reason that it
 // is left beside the target.
 bool removeTemporary(const fs::path& temporary, WriteFailure& result) {
-    if (g_calls->unlink(temporary.c_str()) == 0 || errno == ENOENT) {
+    if (calls().unlink(temporary.c_str()) == 0 || errno == ENOENT) {
         return true;
     }
     result.reason += "; its temporary file " + temporary.filename().string() +
@@ -174,7 +255,7 @@ bool removeTemporary(const fs::path& temporary, WriteFailure& result) {
 // Publishes without replacing: renameat2 where the file system has it, else a hard link, which
 // fails in the same way when the name is taken.
 std::optional<WriteFailure> publishNoReplace(const fs::path& from, const fs::path& to) {
-    if (g_calls->renameNoReplace(from.c_str(), to.c_str()) == 0) {
+    if (calls().renameNoReplace(from.c_str(), to.c_str()) == 0) {
         return std::nullopt;
     }
     const auto refused = [&] {
@@ -187,13 +268,13 @@ std::optional<WriteFailure> publishNoReplace(const fs::path& from, const fs::pat
         ::link(from.c_str(), to.c_str()) != 0) {
         return refused();
     }
-    if (g_calls->unlink(from.c_str()) == 0) {
+    if (calls().unlink(from.c_str()) == 0) {
         return std::nullopt;
     }
     // The file is published under both names: the new one is taken back, so that success always
     // means one file and nothing beside it.
     const int error = errno;
-    if (g_calls->unlink(to.c_str()) != 0) {
+    if (calls().unlink(to.c_str()) != 0) {
         return failure("it was written, but its temporary file " + from.filename().string() +
                            " could not be removed from beside it (" + systemReason(error) + ")",
                        FileLeft::Absent);
@@ -206,7 +287,8 @@ std::optional<WriteFailure> publishNoReplace(const fs::path& from, const fs::pat
 // bytes kept in memory and written back should anything fail. `why` is the folder's refusal, which
 // is the reason reported when the file cannot be written in place either.
 std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct stat& old,
-                                         std::span<const std::uint8_t> bytes, const std::string& why) {
+                                         std::span<const std::uint8_t> bytes, const std::string& why,
+                                         const BeforeWritingInPlace& beforeWriting) {
     FileDescriptor file(openWithoutBlocking(target.c_str(), O_RDWR));
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || info.st_dev != old.st_dev ||
@@ -217,12 +299,15 @@ std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct st
     if (!readAll(file.get(), previous, kLargestReadableFile)) {
         return failure(why, FileLeft::Unchanged);
     }
+    if (beforeWriting) {
+        beforeWriting();
+    }
 
     off_t written = 0;
     const auto put = [&](std::span<const std::uint8_t> content) {
         return writeAll(file.get(), content, written) &&
                ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 &&
-               g_calls->fsync(file.get()) == 0;
+               calls().fsync(file.get()) == 0;
     };
     if (put(bytes)) {
         return std::nullopt; // synced: a late error from closing cannot lose these bytes
@@ -238,22 +323,28 @@ std::optional<WriteFailure> writeInPlace(const fs::path& target, const struct st
     return result;
 }
 
-enum class Publish { Replace, CreateNew };
+enum class Publish {
+    Replace,   // over the file a symbolic link leads to, keeping its mode; in place where need be
+    CreateNew, // only while the name is free
+    Private,   // over whatever is under the name itself, owner-only, never in place
+};
 
 std::optional<WriteFailure> writeFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                                      Publish publish) {
+                                      Publish publish,
+                                      const BeforeWritingInPlace& beforeWritingInPlace = {}) {
     if (path.empty()) {
         return failure("no file name was given", FileLeft::Absent);
     }
     // The kernel's own lookup sees through names such as /dev/stdout that lead to no path.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    if (publish != Publish::Private && ::stat(path.c_str(), &old) == 0) {
         if (const auto reason = notAFile(old)) {
             return failure(*reason, FileLeft::Absent);
         }
     }
     std::error_code error;
-    // A new file is made under the name itself: a symbolic link there is a name already taken.
+    // A new file is made under the name itself: a symbolic link there is a name already taken. A
+    // private file replaces the name itself, so a link there never leads the bytes elsewhere.
     const fs::path target =
         publish == Publish::Replace ? replacementTarget(fs::path(path), error) : fs::path(path);
     if (error) {
@@ -264,12 +355,13 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
     if (exists && publish == Publish::CreateNew) {
         return failure("it already exists", FileLeft::Existing);
     }
-    if (exists) {
+    if (exists && (publish == Publish::Replace || S_ISDIR(old.st_mode))) {
         if (const auto reason = notAFile(old)) {
             return failure(*reason, FileLeft::Absent);
         }
     }
     const FileLeft untouched = exists ? FileLeft::Unchanged : FileLeft::Absent;
+    const bool mayWriteInPlace = exists && publish == Publish::Replace;
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temporary;
@@ -277,11 +369,11 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder / temporaryName(target);
         // Private until it takes the old file's mode, so the new bytes are never more open than the old.
-        fd = g_calls->createExclusive(temporary.c_str(), exists ? 0600 : 0666);
+        fd = calls().createExclusive(temporary.c_str(), exists || publish == Publish::Private ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
             const int refusal = errno;
-            if (exists && folderRefuses(refusal)) {
-                return writeInPlace(target, old, bytes, systemReason(refusal));
+            if (mayWriteInPlace && folderRefuses(refusal)) {
+                return writeInPlace(target, old, bytes, systemReason(refusal), beforeWritingInPlace);
             }
             return failure(systemReason(refusal), untouched);
         }
@@ -290,6 +382,7 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         return failure(systemReason(EEXIST), untouched);
     }
     FileDescriptor file(fd);
+    const TemporaryInUse inUse(temporary.filename().string());
 
     const auto fail = [&](int savedErrno) -> std::optional<WriteFailure> {
         if (file.valid()) {
@@ -300,7 +393,12 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         return result;
     };
 
-    if (exists) {
+    if (publish == Publish::Private) {
+        // Whatever the umask: read and write for the owner, nothing for anyone else.
+        if (::fchmod(file.get(), 0600) != 0) {
+            return fail(errno);
+        }
+    } else if (exists) {
         keepOwner(file.get(), old); // before the mode, since a change of owner clears set-id bits
         if (::fchmod(file.get(), old.st_mode & 07777) != 0) {
             return fail(errno);
@@ -311,7 +409,7 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         return fail(errno);
     }
     // Synced before it is published, so that a crash never leaves the name on bytes not yet on disk.
-    if (g_calls->fsync(file.get()) != 0) {
+    if (calls().fsync(file.get()) != 0) {
         return fail(errno);
     }
     if (file.release() != 0) {
@@ -321,18 +419,19 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         if (auto refused = publishNoReplace(temporary, target)) {
             return refused;
         }
-    } else if (g_calls->rename(temporary.c_str(), target.c_str()) != 0) {
+    } else if (calls().rename(temporary.c_str(), target.c_str()) != 0) {
         const int refusal = errno;
         WriteFailure refused = failure(systemReason(refusal), untouched);
         // A sticky folder, or a file mounted on its own, refuses the rename but may take the bytes.
-        if (removeTemporary(temporary, refused) && exists && folderRefuses(refusal)) {
-            return writeInPlace(target, old, bytes, systemReason(refusal));
+        if (removeTemporary(temporary, refused) && mayWriteInPlace && folderRefuses(refusal)) {
+            return writeInPlace(target, old, bytes, systemReason(refusal), beforeWritingInPlace);
         }
         return refused;
     }
     // The rename lasts through a crash only once the folder is synced. Should that fail, the file is
     // whole under its name all the same, so the save stands.
-    g_calls->syncFolder(folder.c_str());
+    calls().syncFolder(folder.c_str());
+    removeAbandonedTemporaryFiles(folder.string());
     return std::nullopt;
 }
 
@@ -391,10 +490,18 @@ bool FileExists(const std::string& path) {
     return file.valid() && ::fstat(file.get(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return stampOf(info);
+}
+
 std::variant<std::span<const std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
                                                                          std::uint64_t largest,
                                                                          std::vector<std::uint8_t>& buffer,
-                                                                         FileIdentity* identity) {
+                                                                         FileStamp* stamp) {
     using Kind = ReadRefusal::Kind;
     if (path.empty()) {
         return ReadRefusal{Kind::Failed, "no file name was given"};
@@ -456,16 +563,17 @@ std::variant<std::span<const std::uint8_t>, ReadRefusal> readRegularFile(const s
         }
         size += static_cast<std::size_t>(got);
     }
-    if (identity != nullptr) {
-        *identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    if (stamp != nullptr) {
+        // Taken after the read, so that a write that went on meanwhile shows in its time.
+        *stamp = ::fstat(file.get(), &info) == 0 ? stampOf(info) : FileStamp{};
     }
     return std::span<const std::uint8_t>(buffer.data(), size);
 }
 
-std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
-                                                                     std::uint64_t largest) {
+std::variant<std::vector<std::uint8_t>, ReadRefusal>
+readRegularFile(const std::string& path, std::uint64_t largest, FileStamp* stamp) {
     std::vector<std::uint8_t> bytes;
-    auto read = readRegularFile(path, largest, bytes);
+    auto read = readRegularFile(path, largest, bytes, stamp);
     if (auto* refusal = std::get_if<ReadRefusal>(&read)) {
         return std::move(*refusal);
     }
@@ -474,8 +582,8 @@ std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::
 }
 
 std::variant<std::span<const std::uint8_t>, std::string>
-readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileIdentity* identity) {
-    auto read = readRegularFile(path, kLargestReadableFile, buffer, identity);
+readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileStamp* stamp) {
+    auto read = readRegularFile(path, kLargestReadableFile, buffer, stamp);
     const auto* refusal = std::get_if<ReadRefusal>(&read);
     if (refusal == nullptr) {
         return std::get<std::span<const std::uint8_t>>(read);
@@ -488,9 +596,10 @@ readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileId
                               : std::string("the file is far larger than any puzzle database");
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path) {
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path,
+                                                                   FileStamp* stamp) {
     std::vector<std::uint8_t> bytes;
-    auto read = readFileBytes(path, bytes);
+    auto read = readFileBytes(path, bytes, stamp);
     if (auto* reason = std::get_if<std::string>(&read)) {
         return std::move(*reason);
     }
@@ -521,12 +630,47 @@ std::optional<std::string> appendToFile(const std::string& path, std::span<const
     return std::nullopt;
 }
 
-std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    return writeFile(path, bytes, Publish::Replace);
+std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                        const BeforeWritingInPlace& beforeWritingInPlace) {
+    return writeFile(path, bytes, Publish::Replace, beforeWritingInPlace);
 }
 
 std::optional<WriteFailure> createNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
     return writeFile(path, bytes, Publish::CreateNew);
+}
+
+std::optional<WriteFailure> replacePrivateFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return writeFile(path, bytes, Publish::Private);
+}
+
+int removeAbandonedTemporaryFiles(const std::string& folder) {
+    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        return 0;
+    }
+    DIR* entries = ::fdopendir(folderFd);
+    if (entries == nullptr) {
+        ::close(folderFd);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        const pid_t process = temporaryFileProcess(entry->d_name);
+        // This process's own are left over unless a write is making them now (on another thread); a
+        // process that runs under another user answers EPERM, and is alive too.
+        const bool ended = process == ::getpid() ? !g_temporariesInUse.contains(entry->d_name)
+                                                 : process != 0 && ::kill(process, 0) != 0 && errno == ESRCH;
+        struct stat info {};
+        if (!ended || ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            continue;
+        }
+        if (::unlinkat(folderFd, entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 } // namespace quorbix

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,22 +45,38 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// Which file a name led to and how it stood when it was looked at: enough to notice, without reading
+// it, that it was written or replaced since.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0; // nanoseconds since 1970
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    FileIdentity identity() const { return {device, inode}; }
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file a name leads to (through symbolic links); nothing when there is none.
+std::optional<FileStamp> fileStamp(const std::string& path);
+
 // The bytes of a regular file of at most `largest` bytes. The name is opened without waiting for a
-// writer or a device, so that a FIFO cannot hold the caller up; only a regular file is read.
-std::variant<std::vector<std::uint8_t>, ReadRefusal> readRegularFile(const std::string& path,
-                                                                     std::uint64_t largest);
+// writer or a device, so that a FIFO cannot hold the caller up; only a regular file is read. `stamp`,
+// when given, receives the stamp of the file read, taken from the same open.
+std::variant<std::vector<std::uint8_t>, ReadRefusal>
+readRegularFile(const std::string& path, std::uint64_t largest, FileStamp* stamp = nullptr);
 // The same into `buffer`, which keeps its memory for the next file (it only grows): the bytes are the
-// span's, at its start. A file is read with one call and a second that finds its end. `identity`,
-// when given, is set to the file's.
+// span's, at its start. A file is read with one call and a second that finds its end.
 std::variant<std::span<const std::uint8_t>, ReadRefusal>
 readRegularFile(const std::string& path, std::uint64_t largest, std::vector<std::uint8_t>& buffer,
-                FileIdentity* identity = nullptr);
+                FileStamp* stamp = nullptr);
 
 // A database file's bytes (at most kLargestReadableFile), or the reason why they cannot be read.
-std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path);
+std::variant<std::vector<std::uint8_t>, std::string> readFileBytes(const std::string& path,
+                                                                   FileStamp* stamp = nullptr);
 // The same into a buffer kept from file to file, as readRegularFile does.
 std::variant<std::span<const std::uint8_t>, std::string>
-readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileIdentity* identity = nullptr);
+readFileBytes(const std::string& path, std::vector<std::uint8_t>& buffer, FileStamp* stamp = nullptr);
 
 // Appends the bytes to a regular file, which is made when it is missing; anything else under the
 // name is refused without waiting on it. The reason when the bytes were not all written.
@@ -80,17 +97,33 @@ struct WriteFailure {
     std::string restoreReason; // for Damaged: why the previous bytes could not be written back
 };
 
+// Called just before a file is written over in place, when a crash from then on could leave it half
+// written: the caller's chance to put the bytes somewhere safe first.
+using BeforeWritingInPlace = std::function<void()>;
 
 // Writes a temporary file beside the target, syncs it and renames it over the target, so that the
 // target holds either its old bytes or all of the new ones. A symbolic link is followed and its target
 // replaced; the replaced file's mode is kept, and its owner and group where the system allows. When the
 // folder cannot take a new file but the file itself may be written, it is written in place instead,
-// with its previous bytes held in memory and written back should the write fail.
-std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// with its previous bytes held in memory and written back should the write fail. After a write, the
+// temporary files that writes of processes no longer running left in the folder are removed.
+std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                        const BeforeWritingInPlace& beforeWritingInPlace = {});
 
 // As replaceFile for a name that must not exist yet: the temporary file is published under it only
 // while it is free, so a file that appeared in the meantime stays and the failure says so (Existing).
 std::optional<WriteFailure> createNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// As replaceFile for a file only its owner may read (mode 0600), such as a copy kept against a crash:
+// whatever is under the name, a symbolic link included, is replaced and never followed or opened, and
+// the file is never written in place.
+std::optional<WriteFailure> replacePrivateFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Removes from `folder` the temporary files that writes of this room left behind: those of processes
+// that ended before they could finish (a kill, a crash), and this process's own that a failed write
+// could not remove. Only regular files of the calling user whose names are those of the temporary
+// files; nothing is followed or waited on. The number removed.
+int removeAbandonedTemporaryFiles(const std::string& folder);
 
 // The system calls through which files are written, so that a test can make one of them fail.
 class FileSystemCalls {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The rooms' includes run one way: each room of src/ includes only the rooms below it, the Qt-free
-# rooms include no Qt, and the editor's rooms form the order dialogs, shell, the command rooms (which
-# know nothing of one another, but for pictures, which writes its files as files does, and the puzzle
-# list, whose copy and paste of whole puzzles pass import's checks), window. Prints every include that
-# breaks it; fails when there is one.
+# rooms include no Qt, and the editor's rooms form the order dialogs and recovery, shell, the command
+# rooms (which know nothing of one another, but for pictures, which writes its files as files does, and
+# the puzzle list, whose copy and paste of whole puzzles pass import's checks), window. Prints every
+# include that breaks it; fails when there is one.
 set -euo pipefail
 src=${1:?usage: rooms.sh SRC_FOLDER}
 
@@ -19,14 +19,15 @@ declare -A allowed=(
   [render/tool]="render cli interchange spelling board database text"
   [monitors]=""
   [app/dialogs]=""
-  [app/shell]="app/dialogs monitors spelling board database text"
+  [app/recovery]="database text"
+  [app/shell]="app/recovery app/dialogs monitors spelling board database text"
   [app/boardedit]="app/shell app/dialogs board database text"
-  [app/files]="app/shell app/dialogs render interchange spelling board database text"
+  [app/files]="app/shell app/recovery app/dialogs render interchange spelling board database text"
   [app/pictures]="app/files app/shell app/dialogs render interchange board database text"
   [app/spellcheck]="app/shell app/dialogs spelling board database text"
   [app/puzzlelist]="app/files app/shell app/dialogs interchange spelling board database text monitors"
   [app/help]="app/shell app/dialogs"
-  [app/window]="app/boardedit app/files app/pictures app/spellcheck app/puzzlelist app/help app/shell app/dialogs render spelling board database text monitors"
+  [app/window]="app/boardedit app/files app/pictures app/spellcheck app/puzzlelist app/help app/shell app/recovery app/dialogs render spelling board database text monitors"
 )
 qt_free=" text database board spelling interchange cli "
 

@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorbix;
 using quorbix::testing::EntriesIn;
@@ -185,6 +191,176 @@ TEST(FileAccess, ATemporaryFileThatStaysIsNamed) {
     EXPECT_EQ(result->reason, "Input/output error; its temporary file " + temporary +
                                   " could not be removed from beside it (Operation not permitted)");
     EXPECT_EQ(ReadBytes(path), kOld);
+
+    // The next write that works takes it away.
+    hooks.onFsync = nullptr;
+    hooks.onUnlink = nullptr;
+    EXPECT_FALSE(replaceFile(path, kNew).has_value());
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+}
+
+namespace {
+
+// The id of a process that has ended: one started and waited for.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string TemporaryName(const std::string& target, pid_t process) {
+    return "." + target + "." + std::to_string(process) + "-4711.tmp";
+}
+
+} // namespace
+
+// What a killed write leaves goes at the next write into its folder, and nothing else does: not a
+// file whose process still runs, not a name of another form, not a link (nor what it leads to), not
+// a folder, not another user's file.
+TEST(FileAccess, AWriteRemovesTheTemporaryFilesOfEndedProcessesOnly) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const pid_t ended = EndedProcess();
+    const std::string abandoned = TemporaryName("db.pdb", ended);
+    const std::string abandonedOther = TemporaryName("export.json", ended);
+    const std::vector<std::string> kept = {
+        TemporaryName("db.pdb", 1), // a process that runs
+        TemporaryName("", ended),   // no name of a file before the number
+        ".db.pdb." + std::to_string(ended) + ".tmp",
+        "db.pdb." + std::to_string(ended) + "-4711.tmp",
+        ".db.pdb." + std::to_string(ended) + "-4711.tmp.old",
+    };
+    for (const std::string& name : kept) {
+        WriteBytes(folder.file(name), kOld);
+    }
+    WriteBytes(folder.file(abandoned), kOld);
+    WriteBytes(folder.file(abandonedOther), kOld);
+    const std::string linkTarget = elsewhere.file("precious");
+    WriteBytes(linkTarget, kOld);
+    const std::string link = TemporaryName("link.pdb", ended);
+    std::filesystem::create_symlink(linkTarget, folder.file(link));
+    const std::string subfolder = TemporaryName("folder.pdb", ended);
+    std::filesystem::create_directory(folder.file(subfolder));
+    const std::string othersFile = TemporaryName("theirs.pdb", ended);
+    WriteBytes(folder.file(othersFile), kOld);
+    const bool canGiveAway = ::chown(folder.file(othersFile).c_str(), 65534, 65534) == 0;
+
+    EXPECT_FALSE(replaceFile(folder.file("db.pdb"), kNew).has_value());
+
+    EXPECT_FALSE(std::filesystem::exists(folder.file(abandoned)));
+    EXPECT_FALSE(std::filesystem::exists(folder.file(abandonedOther)));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(folder.file(name))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file(link)));
+    EXPECT_EQ(ReadBytes(linkTarget), kOld);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file(subfolder)));
+    if (canGiveAway) {
+        EXPECT_TRUE(std::filesystem::exists(folder.file(othersFile)));
+    } else {
+        std::cout << "[ SKIPPED  ] another user's file: this user cannot give a file away (chown)\n";
+    }
+}
+
+// A private file replaces whatever is under its name without following or opening it, and only its
+// owner may read it, whatever the umask.
+TEST(FileAccess, APrivateFileReplacesALinkOrAFifoUnderItsNameAndIsTheOwnersAlone) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::string target = elsewhere.file("target");
+    WriteBytes(target, kOld);
+    const mode_t umask = ::umask(0);
+    for (const std::string kind : {"nothing", "link", "fifo", "file"}) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.file("copy-" + kind);
+        if (kind == "link") {
+            std::filesystem::create_symlink(target, path);
+        } else if (kind == "fifo") {
+            ASSERT_TRUE(quorbix::testing::MakeFifo(path));
+        } else if (kind == "file") {
+            WriteBytes(path, kOld);
+            std::filesystem::permissions(path, std::filesystem::perms::all);
+        }
+        EXPECT_FALSE(replacePrivateFile(path, kNew).has_value());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(ReadBytes(path), kNew);
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ::umask(umask);
+    EXPECT_EQ(ReadBytes(target), kOld);
+    // A folder under the name is refused.
+    std::filesystem::create_directory(folder.file("a-folder"));
+    EXPECT_TRUE(replacePrivateFile(folder.file("a-folder"), kNew).has_value());
+}
+
+// The caller hears of a write in place before its first byte goes in, while the file still holds its
+// old bytes; a write through a temporary file never calls it.
+TEST(FileAccess, AWriteInPlaceIsAnnouncedBeforeItsFirstByte) {
+    for (const bool folderRefuses : {true, false}) {
+        SCOPED_TRACE(folderRefuses ? "in place" : "through a temporary file");
+        TempFolder folder;
+        const std::string path = Target(folder, true);
+        HookedFileSystemCalls hooks;
+        if (folderRefuses) {
+            hooks.onCreateExclusive = [](const char*, mode_t) { return Refused(EACCES); };
+        }
+        const ScopedFileSystemCalls seam(hooks);
+        std::vector<std::vector<std::uint8_t>> seen;
+        EXPECT_FALSE(replaceFile(path, kNew, [&] { seen.push_back(ReadBytes(path)); }).has_value());
+        EXPECT_EQ(seen, folderRefuses ? std::vector<std::vector<std::uint8_t>>{kOld}
+                                      : std::vector<std::vector<std::uint8_t>>{});
+        EXPECT_EQ(ReadBytes(path), kNew);
+    }
+}
+
+// A save killed between writing its temporary file and renaming it leaves the file as it was and the
+// temporary file beside it, until the next save into that folder.
+TEST(FileAccess, TheNextWriteRemovesWhatAKilledWriteLeft) {
+    TempFolder folder;
+    const std::string path = Target(folder, true);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        HookedFileSystemCalls hooks;
+        hooks.onRename = [](const char*, const char*) { return ::raise(SIGKILL); };
+        const ScopedFileSystemCalls seam(hooks);
+        replaceFile(path, kNew);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    ASSERT_EQ(EntriesIn(folder.path()), 2u);
+
+    EXPECT_FALSE(replaceFile(path, kNew).has_value());
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    EXPECT_EQ(ReadBytes(path), kNew);
+}
+
+// A write that sweeps the folder while another write of the same process is under way there (on
+// another thread, here from within it) leaves that write's temporary file alone.
+TEST(FileAccess, TheTemporaryFileOfAWriteUnderWayIsKept) {
+    TempFolder folder;
+    const std::string first = Target(folder, true);
+    const std::string second = folder.file("other.pdb");
+    HookedFileSystemCalls hooks;
+    bool nested = false;
+    hooks.onFsync = [&](int fd) {
+        if (!nested) {
+            nested = true;
+            EXPECT_FALSE(replaceFile(second, kNew).has_value());
+        }
+        return hooks.systemFsync(fd);
+    };
+    const ScopedFileSystemCalls seam(hooks);
+    EXPECT_FALSE(replaceFile(first, kNew).has_value());
+    EXPECT_EQ(ReadBytes(first), kNew);
+    EXPECT_EQ(ReadBytes(second), kNew);
+    EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 
 // One buffer through files of different sizes: each read gives exactly that file's bytes, however
@@ -201,14 +377,14 @@ TEST(FileAccess, ReadsFileAfterFileIntoOneBuffer) {
     std::vector<FileIdentity> identities;
     for (const auto& [name, expected] : std::vector<std::pair<const char*, const std::vector<std::uint8_t>*>>{
              {"small", &small}, {"large", &large}, {"empty", nullptr}, {"link", &small}}) {
-        FileIdentity identity;
-        const auto read = readRegularFile(folder.file(name), kLargestReadableFile, buffer, &identity);
+        FileStamp stamp;
+        const auto read = readRegularFile(folder.file(name), kLargestReadableFile, buffer, &stamp);
         const auto* bytes = std::get_if<std::span<const std::uint8_t>>(&read);
         ASSERT_NE(bytes, nullptr) << name;
         EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin(), bytes->end()),
                   expected != nullptr ? *expected : std::vector<std::uint8_t>{})
             << name;
-        identities.push_back(identity);
+        identities.push_back(stamp.identity());
     }
     EXPECT_EQ(identities[3], identities[0]) << "a link leads to the same file";
     EXPECT_NE(identities[1], identities[0]);

@@ -45,6 +45,9 @@ public:
     int unlink(const char* path) override {
         return onUnlink ? onUnlink(path) : FileSystemCalls::unlink(path);
     }
+    int systemCreateExclusive(const char* path, mode_t mode) {
+        return FileSystemCalls::createExclusive(path, mode);
+    }
     ssize_t systemWriteAt(int fd, const void* data, std::size_t size, off_t offset) {
         return FileSystemCalls::writeAt(fd, data, size, offset);
     }

@@ -2,6 +2,8 @@
 
 #include "app/files/DatabaseFileDialogs.h"
 #include "app/files/DatabaseStorage.h"
+#include "app/files/DiskChanges.h"
+#include "app/files/RecoveryOffers.h"
 #include "app/shell/EditorApp.h"
 #include "board/PuzzleOrder.h"
 #include "database/DatabaseRules.h"
@@ -30,6 +32,7 @@ void DatabaseCommands::newDatabase() {
         return;
     }
     m_app.document().create(std::move(created));
+    markWritten();
     m_app.document().requestFocus(BoardFocus{0, false});
 }
 
@@ -44,8 +47,10 @@ void DatabaseCommands::open() {
 void DatabaseCommands::save() {
     // A failure has been explained already and must not be followed by word of success; the work can
     // go somewhere writable instead.
-    if (saveToItsFile() ||
-        (m_app.dialogs().AskChoice(tr("The puzzle database could not be saved.  Save it under another name or "
+    const SaveResult result = saveToItsFile();
+    if (result == SaveResult::Saved ||
+        (result == SaveResult::Failed &&
+         m_app.dialogs().AskChoice(tr("The puzzle database could not be saved.  Save it under another name or "
                                       "in another folder?"),
                                    tr("Save Puzzle Database"), {tr("Save &As..."), tr("Cancel")}) == 0 &&
          saveDatabaseAs())) {
@@ -53,14 +58,36 @@ void DatabaseCommands::save() {
     }
 }
 
-bool DatabaseCommands::saveToItsFile() {
+DatabaseCommands::SaveResult DatabaseCommands::saveToItsFile() {
     PuzzleDocument& document = m_app.document();
     document.showPuzzle(document.currentPuzzle(), false);
-    if (SaveDatabase(m_app.dialogs(), document.database()) != SaveOutcome::Saved) {
-        return false;
+    switch (askBeforeWritingOver(m_app)) {
+    case WriteOver::SaveAs:
+        return saveDatabaseAs() ? SaveResult::Saved : SaveResult::Cancelled;
+    case WriteOver::Cancel:
+        return SaveResult::Cancelled;
+    case WriteOver::Write:
+        break;
     }
+    if (!writeDatabase(document.database(), SaveMode::Replace)) {
+        return SaveResult::Failed;
+    }
+    markWritten();
+    return SaveResult::Saved;
+}
+
+bool DatabaseCommands::writeDatabase(const PuzzleDatabase& database, SaveMode mode) {
+    // Changes of the last second may not be in the copy yet: a kill during the save would lose them.
+    m_app.recovery().keepPending();
+    return SaveDatabase(m_app.dialogs(), database, mode, [this, &database] {
+               m_app.recovery().keepBeforeWritingInPlace(database);
+           }) == SaveOutcome::Saved;
+}
+
+void DatabaseCommands::markWritten() {
+    PuzzleDocument& document = m_app.document();
+    document.setDiskVersion(FileVersion::written(document.path(), document.bytesAsSaved()));
     document.markSaved();
-    return true;
 }
 
 void DatabaseCommands::saveAs() {
@@ -127,8 +154,11 @@ void DatabaseCommands::openFile(const std::string& path) {
     if (!saveBeforeLeaving(tr("open the other puzzle database"), tr("&Open Anyway"), tr("Confirm"))) {
         return;
     }
-    if (const auto loaded = LoadDatabase(m_app.dialogs(), path)) {
+    FileVersion version;
+    if (const auto loaded = LoadDatabase(m_app.dialogs(), path, &version)) {
         m_app.document().open(*loaded, path);
+        m_app.document().setDiskVersion(version);
+        RecoveryOffers(m_app, *this).offerFor(path);
     }
 }
 
@@ -144,8 +174,16 @@ bool DatabaseCommands::saveBeforeLeaving(const QString& leaving, const QString& 
     UserDialogs& dialogs = m_app.dialogs();
     PuzzleDocument& document = m_app.document();
     // Nothing is written that did not change: a file rewritten meanwhile by another program stays.
-    if (!document.isOpen() || !document.isModified() || saveToItsFile()) {
+    if (!document.isOpen() || !document.isModified()) {
         return true;
+    }
+    switch (saveToItsFile()) {
+    case SaveResult::Saved:
+        return true;
+    case SaveResult::Cancelled:
+        return false;
+    case SaveResult::Failed:
+        break;
     }
     // The work is not thrown away without a second word, and it can go somewhere writable instead.
     // A Save As that is cancelled or fails too brings the question back.
@@ -207,13 +245,23 @@ bool DatabaseCommands::saveDatabaseAs() {
         return false;
     }
     document.showPuzzle(document.currentPuzzle(), false);
+    if (isSameFile(file->path, document.path())) {
+        switch (askBeforeWritingOver(m_app)) {
+        case WriteOver::SaveAs:
+            return saveDatabaseAs();
+        case WriteOver::Cancel:
+            return false;
+        case WriteOver::Write:
+            break;
+        }
+    }
     PuzzleDatabase renamed = document.database();
     renamed.DatabasePath = file->path;
-    if (SaveDatabase(m_app.dialogs(), renamed, file->mode) != SaveOutcome::Saved) {
+    if (!writeDatabase(renamed, file->mode)) {
         return false;
     }
     document.setPath(file->path);
-    document.markSaved();
+    markWritten();
     return true;
 }
 

@@ -2,6 +2,8 @@
 // The commands that act on the database as a whole or on whole puzzles: New, Open, Save and Save As
 // in the File menu; Change Database Title, Add, Delete and Clear in the Edit menu.
 
+#include "database/DatabaseFiles.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -45,15 +47,27 @@ public:
     // Stores the board and saves the open database before the user leaves it, when it changed since it
     // was read or written. A failed save has been explained; the user then chooses, under `title`,
     // between Save As, going on anyway (`goOnAnswer`, the button that does `leaving`, e.g. "exit the
-    // puzzle editor"), losing the changes since the last save, and Cancel. True when the user may go on.
+    // puzzle editor"), losing the changes since the last save, and Cancel. A file that another program
+    // changed since is asked about before it is written over; Cancel there keeps the user where they
+    // are. True when the user may go on.
     bool saveBeforeLeaving(const QString& leaving, const QString& goOnAnswer, const QString& title);
 
 private:
+    enum class SaveResult {
+        Saved,
+        Failed,    // the author has been told why
+        Cancelled, // by the author, who was asked before a file changed on disk was written over
+    };
+
     void tooManyPuzzles();
     bool askDatabaseTitle(std::string& title);
     // Writes the database, the board stored, to its file; the document is then unchanged.
-    bool saveToItsFile();
+    SaveResult saveToItsFile();
     bool saveDatabaseAs();
+    // Writes `database` to its file, a recovery copy first should the file be written over in place.
+    bool writeDatabase(const PuzzleDatabase& database, SaveMode mode);
+    // The document's file now holds the document's bytes.
+    void markWritten();
 
     EditorApp& m_app;
 };

@@ -80,16 +80,22 @@ QString fileLeftText(const WriteFailure& failure) {
     return {};
 }
 
-std::optional<DecodedDatabase> LoadDatabase(UserDialogs& dialogs, const std::string& path) {
-    auto read = readDatabaseFile(path);
+std::optional<DecodedDatabase> LoadDatabase(UserDialogs& dialogs, const std::string& path,
+                                            FileVersion* version) {
+    FileRead bytes;
+    auto read = readDatabaseFile(path, &bytes);
     if (const auto* failure = std::get_if<ReadFailure>(&read)) {
         dialogs.MsgBox(readFailureText(path, *failure), MsgBoxStyle::Critical, Words::tr("Notice"));
         return std::nullopt;
     }
+    if (version != nullptr) {
+        *version = FileVersion::ofBytes(bytes.bytes, bytes.stamp);
+    }
     return std::get<DecodedDatabase>(std::move(read));
 }
 
-SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database, SaveMode mode) {
+SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database, SaveMode mode,
+                         const BeforeWritingInPlace& beforeWritingInPlace) {
     if (!database.isOpen()) {
         return SaveOutcome::NothingOpen;
     }
@@ -98,7 +104,7 @@ SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database, S
         dialogs.MsgBox(problemReport(database.DatabasePath, problems), MsgBoxStyle::Exclamation,
                        Words::tr("Warning"));
     }
-    if (const auto failure = writeDatabaseFile(database, mode)) {
+    if (const auto failure = writeDatabaseFile(database, mode, beforeWritingInPlace)) {
         dialogs.MsgBox(Words::tr("The puzzle database could not be saved to \"%1\": %2.\r\n\r\n%3  The puzzles are "
                                  "still open in the editor.")
                            .arg(QString::fromStdString(database.DatabasePath),

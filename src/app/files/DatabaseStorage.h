@@ -3,6 +3,7 @@
 // box, and a save warns first about blank puzzles and missing categories and says what became of
 // the file when it fails. The database room does the reading and writing.
 
+#include "app/recovery/FileVersion.h"
 #include "database/DatabaseFiles.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ namespace quorbix {
 class UserDialogs;
 
 // The file's database when it passes every check; otherwise the user has been told why, and nothing.
-std::optional<DecodedDatabase> LoadDatabase(UserDialogs& dialogs, const std::string& path);
+// `version`, when given, receives what the file held as it was read.
+std::optional<DecodedDatabase> LoadDatabase(UserDialogs& dialogs, const std::string& path,
+                                            FileVersion* version = nullptr);
 
 enum class SaveOutcome {
     NothingOpen, // no database is open: nothing was shown or written
@@ -24,8 +27,10 @@ enum class SaveOutcome {
 };
 
 // Writes the database to its path after warning about blank puzzles and missing categories. Memory is
-// left as it was, whatever happens.
-SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database, SaveMode mode = SaveMode::Replace);
+// left as it was, whatever happens. `beforeWritingInPlace` runs before the file is written over in place.
+SaveOutcome SaveDatabase(UserDialogs& dialogs, const PuzzleDatabase& database,
+                         SaveMode mode = SaveMode::Replace,
+                         const BeforeWritingInPlace& beforeWritingInPlace = {});
 
 // Why Open turns a file away, as its "Notice" box says it.
 QString readFailureText(const std::string& path, const ReadFailure& failure);

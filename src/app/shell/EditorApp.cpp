@@ -38,6 +38,7 @@ void EditorApp::CenterForm(QWidget& form) {
 
 void EditorApp::EndProgram() {
     m_appMonitors.reset();
+    m_recovery.endSession();
     m_ended = true;
     m_endAction();
 }

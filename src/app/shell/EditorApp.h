@@ -7,6 +7,7 @@
 #include "app/shell/EditorSettings.h"
 #include "app/shell/EditorSpelling.h"
 #include "app/shell/PuzzleDocument.h"
+#include "app/shell/RecoveryKeeper.h"
 
 #include <functional>
 #include <memory>
@@ -39,12 +40,14 @@ public:
     EditorSettings& settings() { return m_settings; }
     EditorSpelling& spelling() { return m_spelling; }
     AuthorNotes& notes() { return m_notes; }
+    // The recovery copy of the open database, in the user's recovery folder.
+    RecoveryKeeper& recovery() { return m_recovery; }
     // Null once the program has ended.
     clsMonitors* AppMonitors() const { return m_appMonitors.get(); }
 
     // Centres the form on the work area of the primary monitor.
     void CenterForm(QWidget& form);
-    // Releases AppMonitors, then ends the program.
+    // Releases AppMonitors, ends the recovery session in order (its copy goes), then ends the program.
     void EndProgram();
     bool hasEnded() const { return m_ended; }
 
@@ -57,6 +60,7 @@ private:
     PuzzleDocument m_document;
     EditorSpelling m_spelling;
     AuthorNotes m_notes;
+    RecoveryKeeper m_recovery{m_document, m_notes};
     EndAction m_endAction;
     std::unique_ptr<MonitorPlatform> m_platform;
     std::unique_ptr<clsMonitors> m_appMonitors;

@@ -205,6 +205,15 @@ PuzzleRecord PuzzleDocument::storedPuzzle(std::int16_t number) const {
     return record;
 }
 
+std::vector<std::uint8_t> PuzzleDocument::bytesAsSaved() const {
+    if (m_currentPuzzle < 1) {
+        return encodeDatabase(m_database.Header, m_database.Puzzles);
+    }
+    PuzzleStore puzzles = m_database.Puzzles;
+    puzzles(m_currentPuzzle) = storedPuzzle(m_currentPuzzle);
+    return encodeDatabase(m_database.Header, puzzles);
+}
+
 void PuzzleDocument::showPuzzle(std::int16_t number, bool discardBoard) {
     if (number == 0) {
         return;
@@ -270,6 +279,7 @@ void PuzzleDocument::editBoard(const QString& stepName, const std::function<void
 }
 
 void PuzzleDocument::open(const DecodedDatabase& decoded, const std::string& path) {
+    m_diskVersion = {};
     adoptDatabase(m_database, decoded, path);
     // Nothing of the board reaches the loaded database.
     show(1);
@@ -279,12 +289,18 @@ void PuzzleDocument::open(const DecodedDatabase& decoded, const std::string& pat
 }
 
 void PuzzleDocument::create(PuzzleDatabase database) {
+    m_diskVersion = {};
     m_database = std::move(database);
     // The board may still show a puzzle of the database open before.
     show(1);
     startHistory();
     emit titleChanged();
     emit pathChanged();
+}
+
+void PuzzleDocument::recover(const DecodedDatabase& decoded, const std::string& path) {
+    open(decoded, path);
+    m_history.resetClean();
 }
 
 void PuzzleDocument::setPath(std::string path) {

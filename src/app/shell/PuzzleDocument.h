@@ -5,6 +5,7 @@
 // read or written. Commands change the document through steps of that history; the window shows it
 // and reports the author's gestures to it.
 
+#include "app/recovery/FileVersion.h"
 #include "board/BoardModel.h"
 #include "database/PdbCodec.h"
 #include "database/PuzzleDatabase.h"
@@ -56,6 +57,8 @@ public:
     const Board& board() const { return m_board; }
     // Puzzle `number` as the next store of the board leaves it: the shown one with the board in it.
     PuzzleRecord storedPuzzle(std::int16_t number) const;
+    // The bytes a save would write now: the database with the board stored.
+    std::vector<std::uint8_t> bytesAsSaved() const;
 
     BoardFocus focus() const { return m_focus; }
     std::int16_t currentCell() const { return m_focus.cell; }
@@ -89,9 +92,20 @@ public:
     // without storing the board; the history starts afresh, clean.
     void create(PuzzleDatabase database);
     // The database is as its file now holds it (after a save).
-    void markSaved() { m_history.setClean(); }
+    void markSaved() {
+        m_history.setClean();
+        emit saved();
+    }
     // Save As: the database belongs to another file from now on.
     void setPath(std::string path);
+    // A recovered copy becomes the open database, as open() makes a file the open one, yet changed
+    // since its file was last written: so it is saved, and kept safe until it is.
+    void recover(const DecodedDatabase& decoded, const std::string& path);
+
+    // What the database's file held when it was last read or written here (Unknown after open() and
+    // create() until the caller says): what a write compares the file with, to notice another program.
+    const FileVersion& diskVersion() const { return m_diskVersion; }
+    void setDiskVersion(FileVersion version) { m_diskVersion = std::move(version); }
 
     // Steps on the whole database, each named for the Edit menu. The title as the header keeps it
     // (bytes); the same title is no step.
@@ -121,6 +135,8 @@ signals:
     void boardChanged();
     void titleChanged();
     void pathChanged();
+    // markSaved() was called: the file holds the database.
+    void saved();
     void focusRequested(quorbix::BoardFocus focus);
 
 private:
@@ -143,6 +159,7 @@ private:
     Board m_board = Board::blank();
     BoardFocus m_focus;
     QUndoStack m_history;
+    FileVersion m_diskVersion;
 };
 
 } // namespace quorbix

@@ -90,7 +90,7 @@ template <typename Command> void onTriggered(QAction* action, QObject* context, 
 } // namespace
 
 frmMain::frmMain(EditorApp& app)
-    : m_app(app), m_databaseCommands(app),
+    : m_app(app), m_databaseCommands(app), m_fileWatch(app),
       m_boxContext{app, nullptr, [this](const QKeySequence& keys) { return m_actions.hasShortcut(keys); },
                    [this](std::int16_t cell) { txtLetterBoard(cell)->setFocus(Qt::OtherFocusReason); },
                    [this](int step) { stepPuzzle(m_app, step); }} {

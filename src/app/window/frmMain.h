@@ -4,6 +4,7 @@
 // open document and hands the author's gestures to the commands; the document holds the state.
 
 #include "app/files/DatabaseCommands.h"
+#include "app/files/DiskChanges.h"
 #include "app/window/BoardBoxes.h"
 #include "app/window/MainMenu.h"
 #include "board/BoardModel.h"
@@ -35,6 +36,8 @@ public:
     EditorApp& app() const { return m_app; }
     const MainActions& actions() const { return m_actions; }
     DatabaseCommands& databaseCommands() { return m_databaseCommands; }
+    // The open database's file, watched for other programs' changes.
+    DatabaseFileWatch& fileWatch() { return m_fileWatch; }
 
     // The only road between board and store, as the document keeps it: stores the board into the
     // current puzzle (unless DiscardBoard or none is shown), then shows PuzzleNumber; 0 does nothing.
@@ -94,6 +97,7 @@ private:
 
     EditorApp& m_app;
     DatabaseCommands m_databaseCommands;
+    DatabaseFileWatch m_fileWatch;
     MainActions m_actions;
     BoardBoxContext m_boxContext;
     std::array<BoardCell*, kCellCount> m_cells{};
