@@ -12,6 +12,7 @@
 #include "app/spellcheck/SpellingMarks.h"
 #include "app/shell/TextBytes.h"
 #include "app/window/frmMain.h"
+#include "app/puzzlelist/OtherPacks.h"
 #include "app/puzzlelist/frmPuzzleList.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
@@ -574,6 +575,127 @@ void BM_PuzzleListTypedLetterBare(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleListTypedLetterBare)->Apply(sideBySide);
 
+// --- Curation: the first puzzle moved one place later with Ctrl+Shift+PageDown in the list and
+// undone, the list and the board following (goal: 16 ms), against a bare model's row taken out and put
+// back; and the 254 puzzles compared with 100 other packs of 254, read on their own thread (goal:
+// 100 ms from the command to the list's problems shown).
+
+void pressInList(QWidget* view, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(view, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(view, &release);
+}
+
+void BM_PuzzleListMoveAndUndo(benchmark::State& state) {
+    EditorWithList editor;
+    if (!editor.open(state)) {
+        return;
+    }
+    editor.window.actions().mnuEditFind->trigger();
+    frmPuzzleList& list = *editor.list();
+    showAndPaint(list);
+    QTableView* view = list.lstPuzzles();
+    view->setFocus(Qt::OtherFocusReason);
+    PuzzleDocument& document = editor.editor.app.document();
+    const std::string first = recordPhrase(document.database().Puzzles(1));
+    QAction* undo = editor.window.actions().mnuEditUndo;
+    bool moved = true;
+    for (auto _ : state) {
+        list.selectPuzzles({1});
+        pressInList(view, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        moved = moved && recordPhrase(document.database().Puzzles(2)) == first;
+        undo->trigger();
+        QCoreApplication::processEvents();
+    }
+    if (!moved || recordPhrase(document.database().Puzzles(1)) != first) {
+        state.SkipWithError("the move or its undo went astray");
+    }
+}
+BENCHMARK(BM_PuzzleListMoveAndUndo)->Apply(sideBySide);
+
+void BM_PuzzleListMoveAndUndoBare(benchmark::State& state) {
+    const ListDatabase file;
+    BareList list(file.rows());
+    showAndPaint(list.window);
+    for (auto _ : state) {
+        list.items->insertRow(1, list.items->takeRow(0));
+        QCoreApplication::processEvents();
+        list.items->insertRow(0, list.items->takeRow(1));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PuzzleListMoveAndUndoBare)->Apply(sideBySide);
+
+// A folder of 100 packs of 254 puzzles, each phrase its own, the open list's phrases among them.
+class OtherPacksFolder {
+public:
+    OtherPacksFolder() {
+        std::filesystem::create_directories(m_folder);
+        const auto word = [](int n) {
+            std::string letters;
+            for (int i = 0; i < 3; ++i, n /= 26) {
+                letters += static_cast<char>('A' + n % 26);
+            }
+            return letters;
+        };
+        m_ok = true;
+        for (int pack = 0; pack < kPacks && m_ok; ++pack) {
+            PuzzleDatabase database;
+            ResetHeader(database.Header);
+            database.Header.numRecords = kListPuzzles + 1;
+            for (int i = 0; i < kListPuzzles; ++i) {
+                Board board = std::get<Board>(layoutPhrase("PACK " + word(pack) + " HOLDS " + word(i)));
+                board.category = "Packs";
+                storeBoard(board, database.Puzzles(static_cast<std::int16_t>(i + 1)));
+            }
+            const auto name = m_folder / ("pack" + std::to_string(pack + 1) + ".pdb");
+            m_ok = !replaceFile(name.string(), encodeDatabase(database.Header, database.Puzzles)).has_value();
+        }
+    }
+    ~OtherPacksFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    OtherPacksFolder(const OtherPacksFolder&) = delete;
+    OtherPacksFolder& operator=(const OtherPacksFolder&) = delete;
+
+    static constexpr int kPacks = 100;
+    bool ok() const { return m_ok; }
+    QString path() const { return QString::fromStdString(m_folder.string()); }
+
+private:
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("quorbix-bench-packs-" + std::to_string(getpid()));
+    bool m_ok = false;
+};
+
+void BM_CompareWithHundredPacks(benchmark::State& state) {
+    const OtherPacksFolder packs;
+    EditorWithList editor;
+    if (!packs.ok() || !editor.open(state)) {
+        state.SkipWithError("cannot write the packs");
+        return;
+    }
+    editor.window.actions().mnuEditFind->trigger();
+    frmPuzzleList& list = *editor.list();
+    showAndPaint(list);
+    editor.editor.dialogs.openPath = packs.path().toStdString();
+    for (auto _ : state) {
+        list.compareWithOtherPacks();
+        while (list.otherPacks().isReading()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (list.otherPacks().packCount() != OtherPacksFolder::kPacks) {
+        state.SkipWithError("the packs were not all read");
+    }
+}
+BENCHMARK(BM_CompareWithHundredPacks)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // --- Spelling: one letter typed into a word of the board, then the words checked again and the
 // cell and the marks painted, as after every key. The dictionary is read before timing starts (on its
 // own thread, as the editor reads it).
@@ -740,7 +862,7 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        static constexpr std::array<std::array<const char*, 2>, 8> kPairs = {{
+        static constexpr std::array<std::array<const char*, 2>, 9> kPairs = {{
             {"BM_StartupEditorWindow", "BM_StartupBareWindow"},
             {"BM_Step255PuzzlesEditor", "BM_Step255PuzzlesBare"},
             {"BM_OpenCommand", "BM_OpenDecodeOnly"},
@@ -748,6 +870,7 @@ public:
             {"BM_PuzzleListOpen", "BM_PuzzleListOpenBare"},
             {"BM_PuzzleListFilterKey", "BM_PuzzleListFilterKeyBare"},
             {"BM_PuzzleListTypedLetter", "BM_PuzzleListTypedLetterBare"},
+            {"BM_PuzzleListMoveAndUndo", "BM_PuzzleListMoveAndUndoBare"},
             {"BM_TypedLetterRecoveryOn", "BM_TypedLetterRecoveryOff"},
         }};
         for (const auto& [editor, bare] : kPairs) {
@@ -768,11 +891,13 @@ private:
     std::map<std::string, Times> m_medians;
 };
 
-// The offscreen platform warns each time a fixed-size window is shown; it says nothing of the timings.
+// The offscreen platform warns each time a fixed-size window is shown or a window raised; it says
+// nothing of the timings.
 QtMessageHandler g_nextMessageHandler = nullptr;
 
 void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()") &&
+        message != QLatin1String("This plugin does not support raise()")) {
         g_nextMessageHandler(type, context, message);
     }
 }
