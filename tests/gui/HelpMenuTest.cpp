@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace quorbix {
 namespace {
@@ -444,8 +445,9 @@ TEST_F(HelpMenuTest, TheGuideOpensWithShiftF1OfflineAndFindsAWord) {
     EXPECT_EQ(guide->txtGuide()->source().scheme(), "qrc");
     const QString text = guide->txtGuide()->toPlainText();
     EXPECT_TRUE(text.startsWith("Quorbix Puzzle Editor Guide")) << text.left(80).toStdString();
-    for (const char* topic : {"Keys", "File menu", "Edit menu", "The puzzle list", "Spelling",
-                              "Import and export", "Saving", "Screen readers"}) {
+    for (const char* topic : {"Keys", "File menu", "Edit menu", "The puzzle list", "Curating a pack", "Spelling",
+                              "Import and export", "Pictures and proof sheets", "Saving",
+                              "Recovery after a crash", "Screen readers"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(topic))) << topic;
     }
 
@@ -456,24 +458,29 @@ TEST_F(HelpMenuTest, TheGuideOpensWithShiftF1OfflineAndFindsAWord) {
     QTest::keyClick(guide, Qt::Key_F, Qt::ControlModifier);
     ASSERT_EQ(QApplication::focusWidget(), guide->txtFind());
     QTest::keyClicks(guide->txtFind(), "shift+f10");
-    QTest::keyClick(guide->txtFind(), Qt::Key_Return);
-    const auto [first, firstAt] = found();
-    EXPECT_EQ(first, "Shift+F10");
-    QTest::keyClick(guide->txtFind(), Qt::Key_Return);
-    const auto [second, secondAt] = found();
-    EXPECT_EQ(second, "Shift+F10");
-    EXPECT_GT(secondAt, firstAt);
+    const int matches = static_cast<int>(text.count(QStringLiteral("Shift+F10")));
+    ASSERT_GE(matches, 2);
+    std::vector<int> places;
+    for (int match = 0; match < matches; ++match) {
+        QTest::keyClick(guide->txtFind(), Qt::Key_Return);
+        const auto [word, at] = found();
+        EXPECT_EQ(word, "Shift+F10");
+        EXPECT_TRUE(places.empty() || at > places.back()) << "match " << match + 1 << " follows the one before";
+        places.push_back(at);
+    }
+    const int firstAt = places.front();
+    const int lastAt = places.back();
     QTest::keyClick(guide->txtFind(), Qt::Key_Return); // round the end, to the first again
     EXPECT_EQ(found().second, firstAt);
     EXPECT_EQ(guide->lblFound()->text(), "Went on from the start.");
     QTest::keyClick(guide->txtFind(), Qt::Key_Return, Qt::ShiftModifier); // back round to the last
-    EXPECT_EQ(found().second, secondAt);
+    EXPECT_EQ(found().second, lastAt);
 
     guide->txtFind()->clear();
     QTest::keyClicks(guide->txtFind(), "zebra");
     QTest::keyClick(guide->txtFind(), Qt::Key_Return);
     EXPECT_EQ(guide->lblFound()->text(), "\"zebra\" is not in the guide.");
-    EXPECT_EQ(found().second, secondAt); // the last match stays selected
+    EXPECT_EQ(found().second, lastAt); // the last match stays selected
 
     QTest::keyClick(guide->txtFind(), Qt::Key_Escape);
     EXPECT_FALSE(guide->isVisible());
