@@ -365,9 +365,13 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temporary;
+    // Named as in use before it exists, so that another thread's tidying never takes it meanwhile.
+    std::optional<TemporaryInUse> inUse;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder / temporaryName(target);
+        inUse.reset();
+        inUse.emplace(temporary.filename().string());
         // Private until it takes the old file's mode, so the new bytes are never more open than the old.
         fd = calls().createExclusive(temporary.c_str(), exists || publish == Publish::Private ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
@@ -382,7 +386,6 @@ std::optional<WriteFailure> writeFile(const std::string& path, std::span<const s
         return failure(systemReason(EEXIST), untouched);
     }
     FileDescriptor file(fd);
-    const TemporaryInUse inUse(temporary.filename().string());
 
     const auto fail = [&](int savedErrno) -> std::optional<WriteFailure> {
         if (file.valid()) {

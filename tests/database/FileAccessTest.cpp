@@ -342,25 +342,41 @@ TEST(FileAccess, TheNextWriteRemovesWhatAKilledWriteLeft) {
 }
 
 // A write that sweeps the folder while another write of the same process is under way there (on
-// another thread, here from within it) leaves that write's temporary file alone.
+// another thread, here from within it) leaves that write's temporary file alone: from the moment the
+// file is made, however soon the sweep comes.
 TEST(FileAccess, TheTemporaryFileOfAWriteUnderWayIsKept) {
-    TempFolder folder;
-    const std::string first = Target(folder, true);
-    const std::string second = folder.file("other.pdb");
-    HookedFileSystemCalls hooks;
-    bool nested = false;
-    hooks.onFsync = [&](int fd) {
-        if (!nested) {
-            nested = true;
-            EXPECT_FALSE(replaceFile(second, kNew).has_value());
-        }
-        return hooks.systemFsync(fd);
-    };
-    const ScopedFileSystemCalls seam(hooks);
-    EXPECT_FALSE(replaceFile(first, kNew).has_value());
-    EXPECT_EQ(ReadBytes(first), kNew);
-    EXPECT_EQ(ReadBytes(second), kNew);
-    EXPECT_EQ(EntriesIn(folder.path()), 2u);
+    for (const char* sweepAt : {"made", "synced"}) {
+        SCOPED_TRACE(sweepAt);
+        TempFolder folder;
+        const std::string first = Target(folder, true);
+        const std::string second = folder.file("other.pdb");
+        HookedFileSystemCalls hooks;
+        bool nested = false;
+        const auto sweep = [&] {
+            if (!nested) {
+                nested = true;
+                EXPECT_FALSE(replaceFile(second, kNew).has_value());
+            }
+        };
+        hooks.onCreateExclusive = [&](const char* path, mode_t mode) {
+            const int fd = hooks.FileSystemCalls::createExclusive(path, mode);
+            if (std::string_view(sweepAt) == "made" && fd >= 0) {
+                sweep();
+            }
+            return fd;
+        };
+        hooks.onFsync = [&](int fd) {
+            if (std::string_view(sweepAt) == "synced") {
+                sweep();
+            }
+            return hooks.systemFsync(fd);
+        };
+        const ScopedFileSystemCalls seam(hooks);
+        EXPECT_FALSE(replaceFile(first, kNew).has_value());
+        EXPECT_EQ(ReadBytes(first), kNew);
+        EXPECT_EQ(ReadBytes(second), kNew);
+        EXPECT_EQ(EntriesIn(folder.path()), 2u);
+    }
 }
 
 // One buffer through files of different sizes: each read gives exactly that file's bytes, however
