@@ -154,7 +154,7 @@ std::string untypeableWords(std::string_view untypeable) {
     return "characters the keys cannot type: " + characters;
 }
 
-std::string summaryLine(const ProblemCounts& counts) {
+std::string summaryLine(const ProblemCounts& counts, const std::vector<std::string>& moreParts) {
     std::string parts;
     const auto add = [&](const std::string& part) { parts += parts.empty() ? part : ", " + part; };
     if (counts.blank > 0) {
@@ -171,6 +171,9 @@ std::string summaryLine(const ProblemCounts& counts) {
     }
     if (counts.untypeable > 0) {
         add(std::to_string(counts.untypeable) + " with characters the keys cannot type");
+    }
+    for (const std::string& part : moreParts) {
+        add(part);
     }
     return counted(counts.puzzles, " puzzle: ", " puzzles: ") + (parts.empty() ? "no problems" : parts);
 }

@@ -58,7 +58,8 @@ FoundProblems findProblems(std::span<const PuzzleRecord> puzzles, std::vector<Ph
 std::string problemWords(const PuzzleProblems& problems);
 // The characters of PuzzleProblems::untypeable in words (bytes): "characters the keys cannot type: 1 0".
 std::string untypeableWords(std::string_view untypeable);
-// For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice".
-std::string summaryLine(const ProblemCounts& counts);
+// For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice", then `moreParts`,
+// the counts of problems found beyond the database ("4 misspelled").
+std::string summaryLine(const ProblemCounts& counts, const std::vector<std::string>& moreParts = {});
 
 } // namespace quorbix

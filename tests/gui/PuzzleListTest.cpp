@@ -630,12 +630,16 @@ TEST_F(PuzzleListTest, ComparesWithTheOtherPacksOfAFolderAsTheAuthorTypes) {
     EXPECT_EQ(rowsShown(list)[0], "1|HELLO WORLD|Greeting|also in pack1.pdb #1");
     EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Again|the same phrase as puzzle 1, also in pack1.pdb #1");
     EXPECT_EQ(rowsShown(list)[5], "6|THE MOON|Space|");
+    EXPECT_TRUE(list.lblSummary()->text().endsWith(QStringLiteral(", 2 also in other packs")))
+        << list.lblSummary()->text().toStdString();
     EXPECT_EQ(app.settings().otherPacksFolder(), QString::fromStdString(folder.path().string()));
 
     backToTheBoard();
     focusCell(0); // the H of HELLO
     typeText("j");
     EXPECT_EQ(rowsShown(list)[0], "1|JELLO WORLD|Greeting|") << "kept current as the author types";
+    EXPECT_TRUE(list.lblSummary()->text().endsWith(QStringLiteral(", 1 also in other packs")))
+        << list.lblSummary()->text().toStdString();
 
     chooseFromMenu(list, QStringLiteral("&Stop Comparing"));
     EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Again|");

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QSettings>
@@ -441,6 +442,8 @@ TEST_F(SpellingTest, ThePuzzleListNamesMisspelledWordsAmongTheProblems) {
     };
     EXPECT_TRUE(problemsOf(1).endsWith(QStringLiteral("spelling: QUIK, ZOR"))) << problemsOf(1).toStdString();
     EXPECT_FALSE(problemsOf(2).contains(QStringLiteral("spelling"))) << problemsOf(2).toStdString();
+    EXPECT_TRUE(list->lblSummary()->text().endsWith(QStringLiteral(", 1 misspelled")))
+        << "the summary counts what the rows show: " << list->lblSummary()->text().toStdString();
 
     // Only problems keeps a puzzle whose one problem is a misspelled word.
     list->chkOnlyProblems()->setChecked(true);
@@ -450,6 +453,8 @@ TEST_F(SpellingTest, ThePuzzleListNamesMisspelledWordsAmongTheProblems) {
     EXPECT_TRUE(problemsOf(1).endsWith(QStringLiteral("spelling: ZOR"))) << problemsOf(1).toStdString();
     typeAt(11, QStringLiteral("O")); // ZOO
     EXPECT_FALSE(problemsOf(1).contains(QStringLiteral("spelling"))) << problemsOf(1).toStdString();
+    EXPECT_FALSE(list->lblSummary()->text().contains(QStringLiteral("misspelled")))
+        << list->lblSummary()->text().toStdString();
 }
 
 } // namespace

@@ -25,14 +25,26 @@ void showTexts(PuzzleListModel::Row& row, const PuzzleRecord& puzzle) {
 } // namespace
 
 // The one place where a puzzle's problems become the list's words.
-QString PuzzleListModel::problemText(std::size_t row, const PuzzleProblems& problems) const {
-    QString words = textFromBytes(problemWords(problems));
-    if (m_moreProblems) {
-        if (const QString more = m_moreProblems(m_puzzles[row]); !more.isEmpty()) {
-            words += (words.isEmpty() ? QString() : QStringLiteral(", ")) + more;
+void PuzzleListModel::showProblems(std::size_t row, const PuzzleProblems& problems) {
+    Row& shown = m_rows[row];
+    shown.problems = textFromBytes(problemWords(problems));
+    const MoreFound more = m_moreProblems ? m_moreProblems(m_puzzles[row]) : MoreFound{};
+    for (const QString* words : {&more.spelling, &more.otherPack}) {
+        if (!words->isEmpty()) {
+            shown.problems += (shown.problems.isEmpty() ? QString() : QStringLiteral(", ")) + *words;
         }
     }
-    return words;
+    shown.misspelled = !more.spelling.isEmpty();
+    shown.inOtherPack = !more.otherPack.isEmpty();
+}
+
+std::pair<int, int> PuzzleListModel::moreCounts() const {
+    std::pair<int, int> counts;
+    for (const Row& row : m_rows) {
+        counts.first += row.misspelled ? 1 : 0;
+        counts.second += row.inOtherPack ? 1 : 0;
+    }
+    return counts;
 }
 
 void PuzzleListModel::setMoreProblems(MoreProblems check) {
@@ -41,11 +53,15 @@ void PuzzleListModel::setMoreProblems(MoreProblems check) {
 }
 
 void PuzzleListModel::moreProblemsChanged() {
+    const auto countsBefore = moreCounts();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        m_rows[i].problems = problemText(i, m_found.puzzles[i]);
+        showProblems(i, m_found.puzzles[i]);
     }
     if (!m_rows.empty()) {
         emit dataChanged(index(0, ProblemsColumn), index(rowCount() - 1, ProblemsColumn));
+    }
+    if (moreCounts() != countsBefore) {
+        emit summaryChanged();
     }
 }
 
@@ -57,7 +73,7 @@ void PuzzleListModel::setPuzzles(std::vector<PuzzleRecord> puzzles) {
         m_rows.assign(m_puzzles.size(), {});
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
             showTexts(m_rows[i], m_puzzles[i]);
-            m_rows[i].problems = problemText(i, m_found.puzzles[i]);
+            showProblems(i, m_found.puzzles[i]);
         }
         endResetModel();
         emit summaryChanged();
@@ -89,7 +105,7 @@ void PuzzleListModel::setPuzzle(std::int16_t number, const PuzzleRecord& puzzle)
 
 void PuzzleListModel::refreshProblems(int changedFirst, int changedLast) {
     FoundProblems found = findProblems(m_puzzles);
-    const bool countsChanged = found.counts != m_found.counts;
+    const auto moreBefore = moreCounts();
     // Announced in runs of neighbouring rows, so that a typed letter costs one notice, or two when
     // it makes or ends a repeat further down.
     int runStart = -1;
@@ -104,7 +120,7 @@ void PuzzleListModel::refreshProblems(int changedFirst, int changedLast) {
         bool changed = row >= changedFirst && row <= changedLast;
         // A changed phrase may be spelled otherwise, whatever else it shares with the others.
         if (changed || found.puzzles[i] != m_found.puzzles[i]) {
-            m_rows[i].problems = problemText(i, found.puzzles[i]);
+            showProblems(i, found.puzzles[i]);
             changed = true;
         }
         if (changed && runStart < 0) {
@@ -114,6 +130,7 @@ void PuzzleListModel::refreshProblems(int changedFirst, int changedLast) {
         }
     }
     announce(static_cast<int>(m_rows.size()));
+    const bool countsChanged = found.counts != m_found.counts || moreCounts() != moreBefore;
     m_found = std::move(found);
     if (countsChanged) {
         emit summaryChanged();
@@ -121,7 +138,15 @@ void PuzzleListModel::refreshProblems(int changedFirst, int changedLast) {
 }
 
 QString PuzzleListModel::summary() const {
-    return QString::fromStdString(summaryLine(m_found.counts));
+    const auto [misspelled, inOtherPacks] = moreCounts();
+    std::vector<std::string> more;
+    if (misspelled > 0) {
+        more.push_back(std::to_string(misspelled) + " misspelled");
+    }
+    if (inOtherPacks > 0) {
+        more.push_back(std::to_string(inOtherPacks) + " also in other packs");
+    }
+    return QString::fromStdString(summaryLine(m_found.counts, more));
 }
 
 int PuzzleListModel::rowCount(const QModelIndex& parent) const {

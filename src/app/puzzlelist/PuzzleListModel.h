@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorbix {
@@ -29,9 +30,12 @@ public:
     // One puzzle changed: its row, and the rows whose repeats it makes or ends.
     void setPuzzle(std::int16_t number, const PuzzleRecord& puzzle);
 
-    // Problems that depend on more than the database, named after its own: the misspelled words
-    // ("spelling: QUIK"), the other packs that have the phrase. "" for none.
-    using MoreProblems = std::function<QString(const PuzzleRecord&)>;
+    // Problems that depend on more than the database, named after its own; "" for none.
+    struct MoreFound {
+        QString spelling;  // "spelling: QUIK"
+        QString otherPack; // "also in pack1.pdb #3"
+    };
+    using MoreProblems = std::function<MoreFound(const PuzzleRecord&)>;
     void setMoreProblems(MoreProblems check);
     // Their verdict changed (another language, a word added, other packs read): every row again.
     void moreProblemsChanged();
@@ -41,9 +45,11 @@ public:
         QString phrase; // the shown rows joined by single spaces, upper case
         QString category;
         QString problems; // "" when there are none
+        bool misspelled = false;
+        bool inOtherPack = false;
     };
     const Row& row(int index) const { return m_rows[static_cast<std::size_t>(index)]; }
-    // For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice".
+    // For example "254 puzzles: 3 blank, 2 without a category, 1 phrase used twice, 4 misspelled".
     QString summary() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -69,7 +75,9 @@ private:
     // `changedLast` have new phrases or categories as well. Rows whose text changed are announced.
     void refreshProblems(int changedFirst, int changedLast);
 
-    QString problemText(std::size_t row, const PuzzleProblems& problems) const;
+    void showProblems(std::size_t row, const PuzzleProblems& problems);
+    // Rows that are misspelled, and rows whose phrase another pack has.
+    std::pair<int, int> moreCounts() const;
 
     std::vector<PuzzleRecord> m_puzzles;
     std::vector<Row> m_rows;

@@ -177,16 +177,16 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
     });
     EditorSpelling& spelling = app.spelling();
     m_model->setMoreProblems([this, &spelling, &document](const PuzzleRecord& puzzle) {
-        QStringList more;
+        PuzzleListModel::MoreFound more;
         if (const auto words = spelling.misspelledWords(puzzle, document.path()); !words.empty()) {
-            more << textFromBytes(spelling::spellingProblem(words));
+            more.spelling = textFromBytes(spelling::spellingProblem(words));
         }
         if (const auto place = m_otherPacks->placeOf(puzzle)) {
-            more << tr("also in %1 #%2")
-                        .arg(QString::fromStdString(cp1252::escapeControls(place->pack)))
-                        .arg(place->puzzle);
+            more.otherPack = tr("also in %1 #%2")
+                                 .arg(QString::fromStdString(cp1252::escapeControls(place->pack)))
+                                 .arg(place->puzzle);
         }
-        return more.join(QStringLiteral(", "));
+        return more;
     });
     connect(&spelling, &EditorSpelling::changed, m_model, &PuzzleListModel::moreProblemsChanged);
     connect(m_otherPacks, &OtherPacks::changed, this, &frmPuzzleList::showComparison);
