@@ -423,6 +423,12 @@ struct EditorWithList {
         return true;
     }
     frmPuzzleList* list() const { return window.findChild<frmPuzzleList*>(); }
+    // Edit > Find Puzzle, and the list shown until painted.
+    frmPuzzleList& showList() {
+        window.actions().mnuEditFind->trigger();
+        showAndPaint(*list());
+        return *list();
+    }
 };
 
 // The bare counterpart: the view over its model behind a filter, and a line edit for the filter.
@@ -519,9 +525,7 @@ void BM_PuzzleListFilterKey(benchmark::State& state) {
     if (!editor.open(state)) {
         return;
     }
-    editor.window.actions().mnuEditFind->trigger();
-    frmPuzzleList& list = *editor.list();
-    showAndPaint(list);
+    frmPuzzleList& list = editor.showList();
     timeFilterKey(state, list.txtFilter(), [&list] { return list.lstPuzzles()->model()->rowCount(); });
 }
 BENCHMARK(BM_PuzzleListFilterKey)->Apply(sideBySide);
@@ -541,9 +545,7 @@ void BM_PuzzleListTypedLetter(benchmark::State& state) {
     if (!editor.open(state)) {
         return;
     }
-    editor.window.actions().mnuEditFind->trigger();
-    frmPuzzleList& list = *editor.list();
-    showAndPaint(list);
+    frmPuzzleList& list = editor.showList();
     QLineEdit* cell = editor.window.txtLetterBoard(5);
     const QModelIndex phrase = list.lstPuzzles()->model()->index(0, 1);
     bool b = false;
@@ -592,9 +594,7 @@ void BM_PuzzleListMoveAndUndo(benchmark::State& state) {
     if (!editor.open(state)) {
         return;
     }
-    editor.window.actions().mnuEditFind->trigger();
-    frmPuzzleList& list = *editor.list();
-    showAndPaint(list);
+    frmPuzzleList& list = editor.showList();
     QTableView* view = list.lstPuzzles();
     view->setFocus(Qt::OtherFocusReason);
     PuzzleDocument& document = editor.editor.app.document();
@@ -678,9 +678,7 @@ void BM_CompareWithHundredPacks(benchmark::State& state) {
         state.SkipWithError("cannot write the packs");
         return;
     }
-    editor.window.actions().mnuEditFind->trigger();
-    frmPuzzleList& list = *editor.list();
-    showAndPaint(list);
+    frmPuzzleList& list = editor.showList();
     editor.editor.dialogs.openPath = packs.path().toStdString();
     for (auto _ : state) {
         list.compareWithOtherPacks();

@@ -382,8 +382,12 @@ void frmPuzzleList::selectPuzzles(const std::vector<std::int16_t>& numbers) {
     const QModelIndex current = m_rows->mapFromSource(m_model->index(numbers.front() - 1, 0));
     selection.setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     selection.select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (current.isValid()) {
-        m_view->scrollTo(current);
+    // The last first, so that all of them show when they fit, the first whatever happens.
+    const QModelIndex last = m_rows->mapFromSource(m_model->index(numbers.back() - 1, 0));
+    for (const QModelIndex& row : {last, current}) {
+        if (row.isValid()) {
+            m_view->scrollTo(row);
+        }
     }
 }
 
