@@ -557,8 +557,8 @@ TEST_F(PuzzleListTest, TheSelectedPuzzlesAreCutPastedAndMovedWithTheKeys) {
     EXPECT_EQ(list.selectedPuzzles(), (std::vector<std::int16_t>{5, 6}));
 
     press(Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "ROOM 101", "HELLO WORLD", "THE CAT SAT",
-                                                   "THE MOON"}));
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "ROOM 101", "HELLO WORLD",
+                                                   "THE CAT SAT", "THE MOON"}));
     EXPECT_EQ(list.selectedPuzzles(), (std::vector<std::int16_t>{4, 5})) << "the moved ones stay selected";
     EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Greeting|the same phrase as puzzle 2");
 
@@ -585,14 +585,14 @@ TEST_F(PuzzleListTest, RowsDroppedElsewhereMoveTheirPuzzlesAndSortsReorderTheDat
     EXPECT_EQ(phrases(), (std::vector<std::string>{"ROOM 101", "THE MOON", "HELLO WORLD", "", "THE CAT SAT",
                                                    "HELLO WORLD"}));
     drop({0}, 6); // below the last row
-    EXPECT_EQ(phrases(), (std::vector<std::string>{"THE MOON", "HELLO WORLD", "", "THE CAT SAT", "HELLO WORLD",
-                                                   "ROOM 101"}));
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"THE MOON", "HELLO WORLD", "", "THE CAT SAT",
+                                                   "HELLO WORLD", "ROOM 101"}));
     EXPECT_EQ(interchange::phraseText(app.document().storedPuzzle(window.CurrentPuzzle())), "HELLO WORLD")
         << "the board still shows its puzzle";
 
     chooseFromMenu(list, QStringLiteral("Sort the Database by P&hrase"));
-    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "HELLO WORLD", "ROOM 101", "THE CAT SAT",
-                                                   "THE MOON"}));
+    EXPECT_EQ(phrases(), (std::vector<std::string>{"", "HELLO WORLD", "HELLO WORLD", "ROOM 101",
+                                                   "THE CAT SAT", "THE MOON"}));
     chooseFromMenu(list, QStringLiteral("Sort the Database by Cate&gory"));
     std::vector<std::string> categories;
     for (std::int16_t number = 1; number <= app.database().puzzleCount(); ++number) {
@@ -623,10 +623,11 @@ TEST_F(PuzzleListTest, ComparesWithTheOtherPacksOfAFolderAsTheAuthorTypes) {
     EXPECT_EQ(dialogs.lastCall().fileSetup.ChoosesFolder, true);
     ASSERT_TRUE(QTest::qWaitFor([&list] { return !list.otherPacks().isReading(); }));
     EXPECT_EQ(list.otherPacks().packCount(), 1) << "six.pdb, the open one, is not compared with itself";
-    EXPECT_EQ(list.lblOtherPacks()->text(),
-              QStringLiteral("Compared with 1 other pack in %1; 2 files named .pdb could not be read as puzzle "
-                             "databases.")
-                  .arg(QDir::toNativeSeparators(QString::fromStdString(folder.path().string()))));
+    EXPECT_EQ(
+        list.lblOtherPacks()->text(),
+        QStringLiteral("Compared with 1 other pack in %1; 2 files named .pdb could not be read as puzzle "
+                       "databases.")
+            .arg(QDir::toNativeSeparators(QString::fromStdString(folder.path().string()))));
     EXPECT_EQ(rowsShown(list)[0], "1|HELLO WORLD|Greeting|also in pack1.pdb #1");
     EXPECT_EQ(rowsShown(list)[3], "4|HELLO WORLD|Again|the same phrase as puzzle 1, also in pack1.pdb #1");
     EXPECT_EQ(rowsShown(list)[5], "6|THE MOON|Space|");

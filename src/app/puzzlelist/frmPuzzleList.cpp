@@ -158,7 +158,8 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
     connect(m_model, &PuzzleListModel::puzzlesDropped, this,
             [this](const std::vector<std::int16_t>& numbers, std::int16_t before) {
                 QMetaObject::invokeMethod(
-                    this, [this, numbers, before] { movePuzzlesBefore(numbers, before); }, Qt::QueuedConnection);
+                    this, [this, numbers, before] { movePuzzlesBefore(numbers, before); },
+                    Qt::QueuedConnection);
             });
     connect(columns, &QHeaderView::sortIndicatorChanged, this, &frmPuzzleList::followSortOrder);
     followSortOrder();
@@ -467,12 +468,14 @@ void frmPuzzleList::showComparison() {
     } else if (!packs.folderError().isEmpty()) {
         line = tr("The folder %1 could not be read: %2.").arg(folder, packs.folderError());
     } else if (packs.isComparing()) {
-        line = packs.packCount() == 1 ? tr("Compared with 1 other pack in %1").arg(folder)
-                                      : tr("Compared with %1 other packs in %2").arg(packs.packCount()).arg(folder);
+        line = packs.packCount() == 1
+                   ? tr("Compared with 1 other pack in %1").arg(folder)
+                   : tr("Compared with %1 other packs in %2").arg(packs.packCount()).arg(folder);
         if (packs.skippedCount() > 0) {
             line += packs.skippedCount() == 1
                         ? tr("; 1 file named .pdb could not be read as a puzzle database")
-                        : tr("; %1 files named .pdb could not be read as puzzle databases").arg(packs.skippedCount());
+                        : tr("; %1 files named .pdb could not be read as puzzle databases")
+                              .arg(packs.skippedCount());
         }
         line += u'.';
     }
@@ -492,7 +495,8 @@ void frmPuzzleList::followSortOrder() {
 void frmPuzzleList::fillMenu(QMenu& menu) {
     const bool selected = !selectedPuzzles().empty();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    const bool pastable = clipboard != nullptr && (clipboard->hasFormat(PuzzleClipboard::kMimeType) || clipboard->hasText());
+    const bool pastable =
+        clipboard != nullptr && (clipboard->hasFormat(PuzzleClipboard::kMimeType) || clipboard->hasText());
     const auto add = [&menu](const QString& caption, QKeyCombination key, bool enabled, auto act) {
         QAction* action = menu.addAction(caption, act);
         if (key != QKeyCombination()) {
