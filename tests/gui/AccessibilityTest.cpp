@@ -3,14 +3,17 @@
 // controls and of the commands that have no shortcut to tell what they are.
 
 #include "BoardTest.h"
+#include "app/puzzlelist/frmPuzzleList.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTableView>
 
 namespace quorbix {
 namespace {
@@ -64,6 +67,15 @@ TEST_F(AccessibilityTest, CategoryScrollBarAndPuzzleNumberHaveNames) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), 3);
     EXPECT_EQ(said(window.lblPuzzleNumber(), QAccessible::Name), "Puzzle 3 of 3");
+}
+
+TEST_F(AccessibilityTest, ThePuzzleListsFilterAndTableHaveNames) {
+    action("mnuEditFind")->trigger();
+    auto* list = window.findChild<frmPuzzleList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(said(list->txtFilter(), QAccessible::Name).startsWith(QStringLiteral("Find")))
+        << said(list->txtFilter(), QAccessible::Name).toStdString();
+    EXPECT_EQ(said(list->lstPuzzles(), QAccessible::Name), "Puzzles");
 }
 
 TEST_F(AccessibilityTest, TabGoesThroughTheCellsInReadingOrderThenCategoryAndScrollBar) {

@@ -97,6 +97,7 @@ frmPuzzleList::frmPuzzleList(QWidget& mainWindow, EditorApp& app)
 
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("lstPuzzles"));
+    m_view->setAccessibleName(tr("Puzzles"));
     m_view->setModel(m_rows);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
