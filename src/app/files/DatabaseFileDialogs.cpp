@@ -31,6 +31,17 @@ FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, const QString
     return setup;
 }
 
+FileDialogSetup outputFileDialog(const PuzzleDatabase& database, const QString& title, const QString& filter) {
+    FileDialogSetup setup;
+    setup.DialogTitle = title;
+    setup.Filter = filter;
+    setup.FilterIndex = 1;
+    setup.InitialFolder = databaseFolder(database);
+    setup.MayNameNewFile = true;
+    setup.AddsFilterExtension = true;
+    return setup;
+}
+
 std::optional<SaveMode> askWriteMode(UserDialogs& dialogs, const std::string& path) {
     if (!FileExists(path)) {
         return SaveMode::CreateNew;

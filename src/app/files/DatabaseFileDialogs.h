@@ -17,6 +17,9 @@ QString databaseFolder(const PuzzleDatabase& database);
 
 // Opens in the database's folder.
 FileDialogSetup databaseFileDialog(const PuzzleDatabase& database, const QString& title, bool mayNameNewFile);
+// The save form for a file made from the database (a list, a proof sheet): in the database's folder,
+// `filter`'s first entry chosen and its extension added to a bare name.
+FileDialogSetup outputFileDialog(const PuzzleDatabase& database, const QString& title, const QString& filter);
 
 struct FileToWrite {
     std::string path;

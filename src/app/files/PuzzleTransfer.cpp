@@ -64,14 +64,8 @@ void PuzzleTransfer::exportPuzzles() {
     const QString title = tr("Export Puzzles");
     document.showPuzzle(document.currentPuzzle(), false); // the board is part of what is written
 
-    FileDialogSetup setup;
-    setup.DialogTitle = title;
-    setup.Filter = tr("CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|JSON Files (*.json)|*.json");
-    setup.FilterIndex = 1;
-    setup.InitialFolder = databaseFolder(document.database());
-    setup.MayNameNewFile = true;
-    setup.AddsFilterExtension = true;
-    const std::string path = dialogs.ShowOpen(setup).toStdString();
+    const QString lists = tr("CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|JSON Files (*.json)|*.json");
+    const std::string path = dialogs.ShowOpen(outputFileDialog(document.database(), title, lists)).toStdString();
     if (path.empty()) {
         return;
     }

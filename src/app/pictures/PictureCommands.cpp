@@ -54,14 +54,8 @@ void PictureCommands::print(QWidget& owner) {
 void PictureCommands::exportProofSheet() {
     UserDialogs& dialogs = m_app.dialogs();
     const QString title = tr("Export Proof Sheet");
-    FileDialogSetup setup;
-    setup.DialogTitle = title;
-    setup.Filter = tr("PDF Documents (*.pdf)|*.pdf");
-    setup.FilterIndex = 1;
-    setup.InitialFolder = databaseFolder(m_app.database());
-    setup.MayNameNewFile = true;
-    setup.AddsFilterExtension = true;
-    const std::string path = dialogs.ShowOpen(setup).toStdString();
+    const std::string path =
+        dialogs.ShowOpen(outputFileDialog(m_app.database(), title, tr("PDF Documents (*.pdf)|*.pdf"))).toStdString();
     if (path.empty()) {
         return;
     }
