@@ -7,10 +7,14 @@
 
 namespace quorbix {
 
+QByteArray sha256Of(std::span<const std::uint8_t> bytes) {
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+        QCryptographicHash::Sha256);
+}
+
 FileVersion FileVersion::ofBytes(std::span<const std::uint8_t> bytes, const FileStamp& stamp) {
-    const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()),
-                              static_cast<qsizetype>(bytes.size()));
-    FileVersion version{State::Present, stamp, QCryptographicHash::hash(view, QCryptographicHash::Sha256)};
+    FileVersion version{State::Present, stamp, sha256Of(bytes)};
     version.stamp.size = bytes.size(); // what was read, whatever the file has grown to since
     return version;
 }

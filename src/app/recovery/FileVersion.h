@@ -12,6 +12,9 @@
 
 namespace quorbix {
 
+// The SHA-256 of a database's bytes, which names a version of its file and checks a recovery copy.
+QByteArray sha256Of(std::span<const std::uint8_t> bytes);
+
 struct FileVersion {
     enum class State {
         Unknown,    // nothing was remembered: nothing to compare

@@ -1,7 +1,6 @@
 #include "app/recovery/RecoveryCopy.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,12 +16,6 @@ struct Words {
 
 // A first line that names the file's kind, then one line of JSON, then the database's bytes.
 constexpr std::string_view kFirstLine = "Quorbix Puzzle Editor recovery copy 1\n";
-
-QByteArray sha256Of(std::span<const std::uint8_t> bytes) {
-    return QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-        QCryptographicHash::Sha256);
-}
 
 // Large numbers go as text: JSON numbers are doubles, which would round nanoseconds.
 QString numberText(std::uint64_t number) {
