@@ -234,6 +234,29 @@ TEST_F(RecoveryTest, OpeningADatabaseOffersItsCopy) {
     EXPECT_EQ(next->app.document().bytesAsSaved(), copy.bytes);
 }
 
+// A kill between keeping a recovered copy and removing the old one leaves two copies of the same
+// changes: once one is recovered, the other goes without a question.
+TEST_F(RecoveryTest, ACopyOfChangesRecoveredAlreadyGoesWithoutAQuestion) {
+    const std::string path = copyFixture("three-puzzles.pdb");
+    const RecoveryCopy copy = crashAfterTyping(path);
+    {
+        auto again = start();
+        again->dialogs.pick(kNotNow);
+        again->window.databaseCommands().openFile(path);
+        again->type(0, QStringLiteral("word"));
+        ASSERT_TRUE(again->app.recovery().keepNow());
+    }
+    ASSERT_EQ(filesEndingIn(".recovery").size(), 2u);
+
+    auto next = start();
+    next->dialogs.pick(kRecover);
+    RecoveryOffers(next->app, next->window.databaseCommands()).offerAtStart();
+    EXPECT_EQ(next->dialogs.calls().size(), 1u) << "one question for the same changes";
+    EXPECT_EQ(next->app.document().bytesAsSaved(), copy.bytes);
+    ASSERT_EQ(copies().size(), 1u);
+    EXPECT_EQ(copies().front().bytes, copy.bytes);
+}
+
 // A database deleted since: Recover asks where to save the changes, and saves them there.
 TEST_F(RecoveryTest, ACopyWhoseDatabaseIsGoneAsksWhereToSave) {
     const std::string path = copyFixture("three-puzzles.pdb");

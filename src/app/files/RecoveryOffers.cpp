@@ -73,6 +73,14 @@ void RecoveryOffers::offer(LeftCopy& left, const ReadCopy& found) {
         left.discard();
         return;
     }
+    // Killed between keeping a recovered copy as its own and removing the old one: the changes are
+    // open here already, and go once this editor's own copy holds them.
+    const PuzzleDocument& document = m_app.document();
+    if (document.isOpen() && isSameFile(document.path(), path) &&
+        document.bytesAsSaved() == found.copy.bytes && m_app.recovery().keepNow()) {
+        left.discard();
+        return;
+    }
     const bool missing = onDisk.state == FileVersion::State::Missing;
     const QString fullPath = QString::fromStdString(path);
     const QString where = missing ? tr("%1 no longer exists: Recover asks where to save them.").arg(fullPath)
