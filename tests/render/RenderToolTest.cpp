@@ -238,16 +238,33 @@ TEST(RenderTool, FolderWithoutWriteAccessGetsNothing) {
     ::chmod(folder.path().c_str(), 0755);
     ::chmod(pack.c_str(), 0644);
     ::chmod(locked.c_str(), 0555);
-    const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
-    if (RunBinary({"info", pack}, "", nobody).status != 0) {
-        GTEST_SKIP() << "the user nobody cannot run the tool from this build folder";
+    // Copies of the tool and its renderer in a folder the user can reach, wherever the build lies (a
+    // clone under mktemp -d is private to root).
+    const std::filesystem::path bin = folder.path() / "bin";
+    std::filesystem::create_directory(bin);
+    ::chmod(bin.c_str(), 0755);
+    for (const char* program : {"quorbix-pdb", "quorbix-pdb-render"}) {
+        std::filesystem::copy_file(std::filesystem::path(QUORBIX_PDB).parent_path() / program, bin / program);
+        ::chmod((bin / program).c_str(), 0755);
+    }
+    const auto runAsNobody = [&](const std::string& arguments) {
+        const std::string err = folder.file("err");
+        const int raw = std::system(("setpriv --reuid=nobody --regid=nogroup --clear-groups " +
+                                     ShellQuoted((bin / "quorbix-pdb").string()) + " " + arguments +
+                                     " >/dev/null 2>" + ShellQuoted(err))
+                                        .c_str());
+        const auto message = ReadBytes(err);
+        return std::pair{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(message.begin(), message.end())};
+    };
+    if (runAsNobody("info " + ShellQuoted(pack)).first != 0) {
+        GTEST_SKIP() << "the user nobody cannot run the tool here";
     }
     for (const std::string command : {"proof", "picture"}) {
         const std::string output = (locked / (command == "proof" ? "pack.pdf" : "pack.png")).string();
-        const auto result = RunBinary({command, pack, "-o", output}, "", nobody);
-        EXPECT_EQ(result.status, 1) << command;
-        EXPECT_TRUE(result.err.starts_with("quorbix-pdb: " + Quoted(output) + " could not be written: "))
-            << result.err;
+        const auto [status, err] =
+            runAsNobody(command + " " + ShellQuoted(pack) + " -o " + ShellQuoted(output));
+        EXPECT_EQ(status, 1) << command;
+        EXPECT_TRUE(err.starts_with("quorbix-pdb: " + Quoted(output) + " could not be written: ")) << err;
     }
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
